@@ -6,11 +6,21 @@
 
 namespace creak {
 
-Engine& Component::engine() const { return scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
-Random& Component::random() const { return engine().random(); }
-Settings& Component::settings() const { return engine().settings(); }
+Engine& Component::engine() const {
+    return scene().engine();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+Settings& Component::settings() const {
+    return engine().settings();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -29,11 +39,15 @@ RoutineHandle Component::startRoutine(std::string_view operation) {
     return h;
 }
 
-void Component::stopRoutine(RoutineHandle handle) { scene().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    scene().routines().stop(handle);
+}
 void Component::stopRoutine(std::string_view operation) {
     scene().routines().stopNamed(*this, operation);
 }
-void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    scene().routines().stopAll(*this);
+}
 
 void Component::invoke(std::string operation, float delay) {
     scene().invoker().schedule(*this, std::move(operation), delay, -1);
@@ -43,8 +57,12 @@ void Component::invokeRepeating(std::string operation, float delay, float interv
     scene().invoker().schedule(*this, std::move(operation), delay, interval);
 }
 
-void Component::cancelInvoke(std::string_view operation) { scene().invoker().cancel(*this, operation); }
-void Component::cancelInvoke() { scene().invoker().cancelAll(*this); }
+void Component::cancelInvoke(std::string_view operation) {
+    scene().invoker().cancel(*this, operation);
+}
+void Component::cancelInvoke() {
+    scene().invoker().cancelAll(*this);
+}
 bool Component::isInvoking(std::string_view operation) const {
     return scene().invoker().pending(*this, operation);
 }

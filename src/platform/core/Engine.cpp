@@ -11,9 +11,10 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       settings_(config_.settingsPath.empty() ? std::make_unique<Settings>()
                                              : std::make_unique<Settings>(config_.settingsPath)) {
-    random_.setSeed(config_.seed ? *config_.seed
-                                 : static_cast<std::uint64_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count()));
+    random_.setSeed(config_.seed
+                        ? *config_.seed
+                        : static_cast<std::uint64_t>(
+                              std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 Engine::~Engine() {

@@ -19,9 +19,9 @@ namespace creak {
 class Scene;
 
 struct EngineConfig {
-    bool headless = true;                    // no window, no audio device
-    std::filesystem::path settingsPath;      // empty: settings held in memory only
-    std::optional<std::uint64_t> seed;       // empty: seeded from the clock
+    bool headless = true;               // no window, no audio device
+    std::filesystem::path settingsPath; // empty: settings held in memory only
+    std::optional<std::uint64_t> seed;  // empty: seeded from the clock
 };
 
 // Runs one scene at a time. One call of frame(dt) is, in this order:

@@ -14,7 +14,8 @@ void Invoker::schedule(Component& host, std::string operation, float delay, floa
 }
 
 void Invoker::cancel(const Component& host, std::string_view operation) {
-    std::erase_if(calls_, [&](const Call& c) { return c.hostKey == &host && c.operation == operation; });
+    std::erase_if(calls_,
+                  [&](const Call& c) { return c.hostKey == &host && c.operation == operation; });
 }
 
 void Invoker::cancelAll(const Component& host) {
@@ -30,9 +31,10 @@ bool Invoker::pending(const Component& host, std::string_view operation) const {
 void Invoker::run() {
     std::vector<std::uint64_t> ready;
     for (const Call& c : calls_)
-        if (c.due <= time_.time) ready.push_back(c.id);
+        if (c.due <= time_.time + 1e-5) ready.push_back(c.id);
     for (std::uint64_t id : ready) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.id == id; });
+        auto it =
+            std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.id == id; });
         if (it == calls_.end()) continue;
         Component* host = it->host.get();
         const std::string operation = it->operation;

@@ -15,7 +15,9 @@ inline constexpr int kIgnoreRaycast = 2;
 void define(int index, std::string name);
 const std::string& name(int index); // "" for an unnamed layer
 std::optional<int> index(std::string_view name);
-inline constexpr unsigned maskOf(int layer) { return 1u << layer; }
+inline constexpr unsigned maskOf(int layer) {
+    return 1u << layer;
+}
 inline constexpr unsigned kAll = 0xffffffffu;
 } // namespace layers
 

@@ -11,7 +11,8 @@ Object::Object(Scene& scene, std::string name)
 
 Object::~Object() {
     life_->alive = false;
-    for (auto& c : components_) c->life_->alive = false;
+    for (auto& c : components_)
+        c->life_->alive = false;
 }
 
 void Object::setActive(bool active) {

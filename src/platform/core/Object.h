@@ -101,9 +101,11 @@ template <class T> T* Object::getInChildren(bool includeInactive) const {
 template <class T> std::vector<T*> Object::getAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return out;
-    for (T* c : getAll<T>()) out.push_back(c);
+    for (T* c : getAll<T>())
+        out.push_back(c);
     for (const Transform* child : transform_.children())
-        for (T* c : child->object().getAllInChildren<T>(includeInactive)) out.push_back(c);
+        for (T* c : child->object().getAllInChildren<T>(includeInactive))
+            out.push_back(c);
     return out;
 }
 

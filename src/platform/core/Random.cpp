@@ -27,7 +27,9 @@ float Random::value() {
     return static_cast<float>(engine_() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::range(float lo, float hi) {
+    return lo + (hi - lo) * value();
+}
 
 glm::vec3 Random::insideUnitSphere() {
     for (;;) {

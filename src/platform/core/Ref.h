@@ -23,8 +23,8 @@ template <class T> class Ref {
     Ref(T* target) : target_(target), life_(target ? target->lifetime() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.target_), life_(other.life_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : target_(other.target_), life_(other.life_) {}
 
     T* get() const { return life_ && life_->alive ? target_ : nullptr; }
     T* operator->() const { return get(); }

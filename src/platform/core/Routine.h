@@ -17,15 +17,25 @@ struct Wait {
 };
 
 // The next frame, after every component's update.
-inline Wait nextFrame() { return {Wait::Kind::Frame}; }
+inline Wait nextFrame() {
+    return {Wait::Kind::Frame};
+}
 // After the next physics step.
-inline Wait nextFixedStep() { return {Wait::Kind::FixedStep}; }
+inline Wait nextFixedStep() {
+    return {Wait::Kind::FixedStep};
+}
 // After this frame's late update and before destruction and scene changes.
-inline Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait endOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
 // Seconds of game time, which stands still while the time scale is 0.
-inline Wait seconds(float s) { return {Wait::Kind::Seconds, s}; }
+inline Wait seconds(float s) {
+    return {Wait::Kind::Seconds, s};
+}
 // Seconds of real time, whatever the time scale.
-inline Wait realSeconds(float s) { return {Wait::Kind::RealSeconds, s}; }
+inline Wait realSeconds(float s) {
+    return {Wait::Kind::RealSeconds, s};
+}
 // Checked once a frame after update; resumes in the first frame it holds.
 inline Wait until(std::function<bool()> condition) {
     return {Wait::Kind::Until, 0, std::move(condition)};

@@ -6,6 +6,9 @@
 
 namespace creak {
 
+// Frame times add up with rounding errors: 100 frames of 0.02 s must make a 2 s wait.
+constexpr double kTimeSlack = 1e-5;
+
 RoutineScheduler::~RoutineScheduler() {
     for (Slot& s : slots_)
         if (s.handle) s.handle.destroy();
@@ -63,7 +66,8 @@ void RoutineScheduler::stopAll(const Component& host) {
     std::vector<std::uint64_t> ids;
     for (const Slot& s : slots_)
         if (s.hostKey == &host) ids.push_back(s.id);
-    for (std::uint64_t id : ids) stop(RoutineHandle{id});
+    for (std::uint64_t id : ids)
+        stop(RoutineHandle{id});
 }
 
 void RoutineScheduler::setName(RoutineHandle handle, std::string_view name) {
@@ -74,7 +78,8 @@ void RoutineScheduler::stopNamed(const Component& host, std::string_view name) {
     std::vector<std::uint64_t> ids;
     for (const Slot& s : slots_)
         if (s.hostKey == &host && s.name == name) ids.push_back(s.id);
-    for (std::uint64_t id : ids) stop(RoutineHandle{id});
+    for (std::uint64_t id : ids)
+        stop(RoutineHandle{id});
 }
 
 void RoutineScheduler::step(std::uint64_t id) {
@@ -121,9 +126,9 @@ bool RoutineScheduler::due(const Slot& s, Phase phase) const {
         case Wait::Kind::Frame:
             return true;
         case Wait::Kind::Seconds:
-            return time_.time >= s.deadline;
+            return time_.time + kTimeSlack >= s.deadline;
         case Wait::Kind::RealSeconds:
-            return time_.unscaledTime >= s.deadline;
+            return time_.unscaledTime + kTimeSlack >= s.deadline;
         case Wait::Kind::Until:
             return !w.condition || w.condition();
         case Wait::Kind::Routine:

@@ -19,7 +19,8 @@ Scene::~Scene() {
     std::vector<Object*> roots;
     for (const auto& o : objects_)
         if (!o->transform().parent()) roots.push_back(o.get());
-    for (Object* r : roots) destroyNow(*r);
+    for (Object* r : roots)
+        destroyNow(*r);
     objects_.clear();
     templates_.clear();
     serviceOrder_.clear();
@@ -53,7 +54,8 @@ Object* Scene::findTemplate(std::string_view name) const {
     return nullptr;
 }
 
-Object& Scene::cloneTree(const Object& src, Transform* parent, std::map<const Object*, Object*>& objects,
+Object& Scene::cloneTree(const Object& src, Transform* parent,
+                         std::map<const Object*, Object*>& objects,
                          std::vector<std::pair<const Component*, Component*>>& components) {
     Object& o = makeObject(src.name(), parent, false);
     objects[&src] = &o;
@@ -67,7 +69,8 @@ Object& Scene::cloneTree(const Object& src, Transform* parent, std::map<const Ob
     for (const auto& c : src.components_) {
         const TypeInfo& type = reflect::typeOf(*c);
         if (!type.create) {
-            log::warn("cannot copy a " + type.name + " of \"" + src.name() + "\": it has no registered type");
+            log::warn("cannot copy a " + type.name + " of \"" + src.name() +
+                      "\": it has no registered type");
             continue;
         }
         Component* copy = o.attach(type.create());
@@ -92,15 +95,16 @@ Value remap(const Value& v, const std::map<const Object*, Object*>& objects,
     }
     if (const auto* l = v.as<ValueList>()) {
         ValueList out;
-        for (const Value& e : *l) out.push_back(remap(e, objects, components));
+        for (const Value& e : *l)
+            out.push_back(remap(e, objects, components));
         return Value(std::move(out));
     }
     return v;
 }
 } // namespace
 
-Object& Scene::instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
-                           Transform* parent) {
+Object& Scene::instantiate(const Object& original, const glm::vec3& position,
+                           const glm::quat& rotation, Transform* parent) {
     Batch batch(*this);
     std::map<const Object*, Object*> objects;
     std::vector<std::pair<const Component*, Component*>> pairs;
@@ -196,7 +200,8 @@ void Scene::destroyNow(Object& object) {
     // Whole subtree: disable and destroy calls parent first, then free children first.
     std::vector<Object*> tree{&object};
     for (std::size_t i = 0; i < tree.size(); ++i)
-        for (Transform* c : tree[i]->transform_.children()) tree.push_back(&c->object());
+        for (Transform* c : tree[i]->transform_.children())
+            tree.push_back(&c->object());
     for (Object* o : tree) {
         o->destroyPending_ = true;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -218,7 +223,8 @@ void Scene::destroyNow(Object& object) {
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         Object* o = *it;
         o->life_->alive = false;
-        for (auto& c : o->components_) c->life_->alive = false;
+        for (auto& c : o->components_)
+            c->life_->alive = false;
     }
     if (tearingDown_) return;
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_->alive; });
@@ -229,8 +235,9 @@ void Scene::finishFrame() {
     for (int pass = 0; pass < 8 && !pendingDestroy_.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         const double now = engine_->time().time;
-        auto split = std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
-                                           [&](const PendingDestroy& p) { return p.due > now; });
+        auto split =
+            std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                  [&](const PendingDestroy& p) { return p.due > now + 1e-5; });
         due.assign(split, pendingDestroy_.end());
         pendingDestroy_.erase(split, pendingDestroy_.end());
         if (due.empty()) break;
@@ -269,9 +276,8 @@ void Scene::runStarts() {
             c->start();
         }
         // Components made by a start run their own start in the same pass.
-        if (std::all_of(startQueue_.begin(), startQueue_.end(), [](const Ref<Component>& r) {
-                return !r || !r->isActiveAndEnabled();
-            }))
+        if (std::all_of(startQueue_.begin(), startQueue_.end(),
+                        [](const Ref<Component>& r) { return !r || !r->isActiveAndEnabled(); }))
             break;
     }
 }
@@ -287,18 +293,21 @@ void Scene::runLateUpdate() {
 }
 
 void Scene::forEachService(void (SceneService::*hook)()) {
-    for (SceneService* s : serviceOrder_) (s->*hook)();
+    for (SceneService* s : serviceOrder_)
+        (s->*hook)();
 }
 
 void Scene::fixedStepServices(float dt) {
-    for (SceneService* s : serviceOrder_) s->fixedStep(dt);
+    for (SceneService* s : serviceOrder_)
+        s->fixedStep(dt);
 }
 
 void Scene::addService(std::type_index type, std::unique_ptr<SceneService> service) {
     SceneService* s = service.get();
     services_[type] = std::move(service);
-    auto at = std::upper_bound(serviceOrder_.begin(), serviceOrder_.end(), s,
-                               [](const SceneService* a, const SceneService* b) { return a->order() < b->order(); });
+    auto at = std::upper_bound(
+        serviceOrder_.begin(), serviceOrder_.end(), s,
+        [](const SceneService* a, const SceneService* b) { return a->order() < b->order(); });
     serviceOrder_.insert(at, s);
 }
 

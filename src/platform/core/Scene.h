@@ -35,8 +35,8 @@ class Scene {
     Object* findTemplate(std::string_view name) const;
     // A copy of `original` and its subtree named "<name>(Clone)", references inside
     // the tree pointing at the copy.
-    Object& instantiate(const Object& original, const glm::vec3& position, const glm::quat& rotation,
-                        Transform* parent = nullptr);
+    Object& instantiate(const Object& original, const glm::vec3& position,
+                        const glm::quat& rotation, Transform* parent = nullptr);
     Object& instantiate(const Object& original);
 
     // Takes effect at the end of the frame (or of the first frame `delay` seconds on).
@@ -51,6 +51,8 @@ class Scene {
     template <class T> std::vector<T*> findComponents(bool includeInactive = false) const;
     // Every object, active or not, in creation order.
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Every template object (roots and their children), in creation order.
+    const std::vector<std::unique_ptr<Object>>& templates() const { return templates_; }
 
     template <class S> S& service();
     template <class S> S* findService() const;
@@ -84,7 +86,8 @@ class Scene {
     friend class Object;
     friend class Component;
     Object& makeObject(std::string name, Transform* parent, bool isTemplate);
-    Object& cloneTree(const Object& src, Transform* parent, std::map<const Object*, Object*>& objects,
+    Object& cloneTree(const Object& src, Transform* parent,
+                      std::map<const Object*, Object*>& objects,
                       std::vector<std::pair<const Component*, Component*>>& components);
     void componentAttached(Component& c);
     void activate(Component& c);
@@ -127,7 +130,8 @@ template <class T> std::vector<T*> Scene::findComponents(bool includeInactive) c
     std::vector<T*> out;
     for (const auto& o : objects_)
         if (includeInactive || o->activeInHierarchy())
-            for (T* c : o->getAll<T>()) out.push_back(c);
+            for (T* c : o->getAll<T>())
+                out.push_back(c);
     return out;
 }
 

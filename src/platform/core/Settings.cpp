@@ -24,9 +24,13 @@ bool validKey(std::string_view key) {
 }
 } // namespace
 
-Settings::Settings(fs::path file) : path_(std::move(file)) { load(); }
+Settings::Settings(fs::path file) : path_(std::move(file)) {
+    load();
+}
 
-Settings::~Settings() { save(); }
+Settings::~Settings() {
+    save();
+}
 
 fs::path Settings::defaultPath() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -94,7 +98,9 @@ float Settings::getFloat(std::string_view key) const {
     return v ? *v : 0;
 }
 
-bool Settings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Settings::put(std::string_view key, Stored value) {
     if (!validKey(key)) {
@@ -107,8 +113,12 @@ void Settings::put(std::string_view key, Stored value) {
     dirty_ = true;
 }
 
-void Settings::setInt(std::string_view key, int value) { put(key, value); }
-void Settings::setFloat(std::string_view key, float value) { put(key, value); }
+void Settings::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+void Settings::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
 
 void Settings::deleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -131,7 +141,8 @@ bool Settings::save() {
     {
         std::FILE* f = std::fopen(temp.c_str(), "w");
         if (!f) {
-            log::warn("cannot write stored settings to " + temp.string() + ": " + std::strerror(errno));
+            log::warn("cannot write stored settings to " + temp.string() + ": " +
+                      std::strerror(errno));
             return false;
         }
         bool ok = true;

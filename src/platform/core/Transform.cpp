@@ -12,11 +12,13 @@ void Transform::markDirty() {
     ++version_;
     if (dirty_) {
         // Descendants of a dirty transform are dirty already; still bump their versions.
-        for (Transform* c : children_) c->markDirty();
+        for (Transform* c : children_)
+            c->markDirty();
         return;
     }
     dirty_ = true;
-    for (Transform* c : children_) c->markDirty();
+    for (Transform* c : children_)
+        c->markDirty();
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -34,8 +36,12 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(eulerToQuat(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return quatToEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    setLocalRotation(eulerToQuat(d));
+}
 
 const glm::mat4& Transform::localToWorld() const {
     if (dirty_) {
@@ -46,19 +52,25 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 glm::quat Transform::rotation() const {
     glm::quat r = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        r = p->localRotation_ * r;
     return r;
 }
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s *= p->localScale_;
     return s;
 }
 
@@ -75,12 +87,22 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
     setRotation(r);
 }
 
-glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
+glm::vec3 Transform::eulerAngles() const {
+    return quatToEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+    setRotation(eulerToQuat(d));
+}
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
+glm::vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * kRight;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * kUp;
+}
 
 void Transform::rotate(const glm::vec3& localEulerDegrees) {
     setLocalRotation(localRotation_ * eulerToQuat(localEulerDegrees));
@@ -97,7 +119,9 @@ glm::vec3 Transform::transformPoint(const glm::vec3& l) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& w) const {
     return glm::vec3(worldToLocal() * glm::vec4(w, 1));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& l) const { return rotation() * l; }
+glm::vec3 Transform::transformDirection(const glm::vec3& l) const {
+    return rotation() * l;
+}
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& w) const {
     return glm::inverse(rotation()) * w;
 }
@@ -159,7 +183,8 @@ Transform* Transform::find(std::string_view path) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 

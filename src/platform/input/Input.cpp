@@ -11,9 +11,15 @@ const Touch* Input::touch(int fingerId) const {
     return nullptr;
 }
 
-bool Input::mouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[static_cast<std::size_t>(b)]; }
-bool Input::mouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[static_cast<std::size_t>(b)]; }
-bool Input::mouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[static_cast<std::size_t>(b)]; }
+bool Input::mouseButton(int b) const {
+    return b >= 0 && b < 3 && mouseHeld_[static_cast<std::size_t>(b)];
+}
+bool Input::mouseButtonDown(int b) const {
+    return b >= 0 && b < 3 && mouseDown_[static_cast<std::size_t>(b)];
+}
+bool Input::mouseButtonUp(int b) const {
+    return b >= 0 && b < 3 && mouseUp_[static_cast<std::size_t>(b)];
+}
 
 bool Input::key(std::string_view name) const {
     auto k = keyFromName(name);
@@ -67,7 +73,8 @@ void Input::touchBegin(int fingerId, glm::vec2 position) {
 
 void Input::touchMove(int fingerId, glm::vec2 position) {
     for (Touch& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended &&
+            t.phase != TouchPhase::Canceled) {
             t.deltaPosition += position - t.position;
             t.position = position;
             if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
@@ -76,7 +83,8 @@ void Input::touchMove(int fingerId, glm::vec2 position) {
 
 void Input::touchEnd(int fingerId, bool canceled) {
     for (Touch& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended &&
+            t.phase != TouchPhase::Canceled)
             t.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
@@ -85,7 +93,9 @@ void Input::mouseMove(glm::vec2 position) {
     mousePosition_ = position;
 }
 
-void Input::mouseMotion(glm::vec2 delta) { mouseDelta_ += delta; }
+void Input::mouseMotion(glm::vec2 delta) {
+    mouseDelta_ += delta;
+}
 
 void Input::pressMouse(int b) {
     if (b < 0 || b >= 3) return;
@@ -108,8 +118,10 @@ void Input::setExternalAxis(std::string_view name, float value) {
 void Input::releaseAll() {
     for (std::size_t i = 0; i < kKeys; ++i)
         if (held_[i]) releaseKey(static_cast<Key>(i));
-    for (int b = 0; b < 3; ++b) releaseMouse(b);
-    for (Touch& t : touches_) touchEnd(t.fingerId, true);
+    for (int b = 0; b < 3; ++b)
+        releaseMouse(b);
+    for (Touch& t : touches_)
+        touchEnd(t.fingerId, true);
     external_.clear();
 }
 

@@ -9,12 +9,15 @@ const std::array<std::string, static_cast<std::size_t>(Key::Count)>& names() {
     static const auto table = [] {
         std::array<std::string, static_cast<std::size_t>(Key::Count)> n;
         std::size_t i = 0;
-        for (char c = 'a'; c <= 'z'; ++c) n[i++] = std::string(1, c);
-        for (char c = '0'; c <= '9'; ++c) n[i++] = std::string(1, c);
-        for (int f = 1; f <= 12; ++f) n[i++] = "f" + std::to_string(f);
-        for (const char* s : {"space", "escape", "return", "tab", "backspace", "delete", "left shift",
-                              "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "up",
-                              "down", "left", "right"})
+        for (char c = 'a'; c <= 'z'; ++c)
+            n[i++] = std::string(1, c);
+        for (char c = '0'; c <= '9'; ++c)
+            n[i++] = std::string(1, c);
+        for (int f = 1; f <= 12; ++f)
+            n[i++] = "f" + std::to_string(f);
+        for (const char* s : {"space", "escape", "return", "tab", "backspace", "delete",
+                              "left shift", "right shift", "left ctrl", "right ctrl", "left alt",
+                              "right alt", "up", "down", "left", "right"})
             n[i++] = s;
         return n;
     }();
@@ -29,6 +32,8 @@ std::optional<Key> keyFromName(std::string_view name) {
     return std::nullopt;
 }
 
-const std::string& keyName(Key key) { return names()[static_cast<std::size_t>(key)]; }
+const std::string& keyName(Key key) {
+    return names()[static_cast<std::size_t>(key)];
+}
 
 } // namespace creak

@@ -10,7 +10,9 @@ struct ScreenRect {
     glm::vec2 min{0};
     glm::vec2 max{0};
     glm::vec2 at(float u, float v) const { return min + (max - min) * glm::vec2(u, v); }
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+    }
 };
 
 // An on-screen element a pointer can land on; the scenario runner presses it by its

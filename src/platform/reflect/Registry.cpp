@@ -76,7 +76,9 @@ const TypeInfo& typeOf(const Component& component) {
     return t ? *t : plainComponent();
 }
 
-const TypeInfo* baseOf(const TypeInfo& type) { return type.base ? find(*type.base) : nullptr; }
+const TypeInfo* baseOf(const TypeInfo& type) {
+    return type.base ? find(*type.base) : nullptr;
+}
 
 const FieldInfo* findField(const TypeInfo& type, std::string_view name) {
     for (const TypeInfo* t = &type; t; t = baseOf(*t))
@@ -89,7 +91,8 @@ std::vector<const FieldInfo*> allFields(const TypeInfo& type) {
     std::vector<const FieldInfo*> out;
     for (const TypeInfo* t = &type; t; t = baseOf(*t))
         for (const FieldInfo& f : t->fields)
-            if (std::none_of(out.begin(), out.end(), [&](const FieldInfo* o) { return o->name == f.name; }))
+            if (std::none_of(out.begin(), out.end(),
+                             [&](const FieldInfo* o) { return o->name == f.name; }))
                 out.push_back(&f);
     return out;
 }
@@ -111,7 +114,8 @@ bool callOperation(Component& component, std::string_view name, const ValueList&
         return false;
     }
     if (!op->call(component, args, started)) {
-        log::warn(type.name + "." + std::string(name) + " was called with arguments that do not fit");
+        log::warn(type.name + "." + std::string(name) +
+                  " was called with arguments that do not fit");
         return false;
     }
     return true;
@@ -119,7 +123,8 @@ bool callOperation(Component& component, std::string_view name, const ValueList&
 
 std::vector<const TypeInfo*> allTypes() {
     std::vector<const TypeInfo*> out;
-    for (const auto& [name, info] : tables().byName) out.push_back(info);
+    for (const auto& [name, info] : tables().byName)
+        out.push_back(info);
     return out;
 }
 

@@ -61,30 +61,16 @@ std::vector<const TypeInfo*> allTypes();
 TypeInfo& registerType(std::type_index type, std::string name);
 
 template <class M> struct ValueTraits;
-template <> struct ValueTraits<bool> {
-    static constexpr ValueKind kind = ValueKind::Bool;
-};
-template <> struct ValueTraits<int> {
-    static constexpr ValueKind kind = ValueKind::Int;
-};
-template <> struct ValueTraits<float> {
-    static constexpr ValueKind kind = ValueKind::Float;
-};
+template <> struct ValueTraits<bool> { static constexpr ValueKind kind = ValueKind::Bool; };
+template <> struct ValueTraits<int> { static constexpr ValueKind kind = ValueKind::Int; };
+template <> struct ValueTraits<float> { static constexpr ValueKind kind = ValueKind::Float; };
 template <> struct ValueTraits<std::string> {
     static constexpr ValueKind kind = ValueKind::String;
 };
-template <> struct ValueTraits<glm::vec2> {
-    static constexpr ValueKind kind = ValueKind::Vec2;
-};
-template <> struct ValueTraits<glm::vec3> {
-    static constexpr ValueKind kind = ValueKind::Vec3;
-};
-template <> struct ValueTraits<glm::vec4> {
-    static constexpr ValueKind kind = ValueKind::Vec4;
-};
-template <> struct ValueTraits<Color> {
-    static constexpr ValueKind kind = ValueKind::Color;
-};
+template <> struct ValueTraits<glm::vec2> { static constexpr ValueKind kind = ValueKind::Vec2; };
+template <> struct ValueTraits<glm::vec3> { static constexpr ValueKind kind = ValueKind::Vec3; };
+template <> struct ValueTraits<glm::vec4> { static constexpr ValueKind kind = ValueKind::Vec4; };
+template <> struct ValueTraits<Color> { static constexpr ValueKind kind = ValueKind::Color; };
 template <> struct ValueTraits<Ref<Object>> {
     static constexpr ValueKind kind = ValueKind::ObjectRef;
 };
@@ -104,7 +90,8 @@ template <class M> FieldType fieldTypeOf() {
         FieldType e = fieldTypeOf<E>();
         return {ValueKind::List, e.kind, e.target};
     } else if constexpr (ValueTraits<M>::kind == ValueKind::ComponentRef) {
-        return {ValueKind::ComponentRef, ValueKind::None, std::type_index(typeid(typename M::Target))};
+        return {ValueKind::ComponentRef, ValueKind::None,
+                std::type_index(typeid(typename M::Target))};
     } else {
         return {ValueTraits<M>::kind};
     }
@@ -115,7 +102,8 @@ template <class M> Value toValue(const M& m) {
         return Value(static_cast<int>(m));
     } else if constexpr (ValueTraits<M>::kind == ValueKind::List) {
         ValueList list;
-        for (const auto& e : m) list.push_back(toValue(e));
+        for (const auto& e : m)
+            list.push_back(toValue(e));
         return Value(std::move(list));
     } else if constexpr (ValueTraits<M>::kind == ValueKind::ComponentRef) {
         return Value(Ref<Component>(m));
@@ -182,7 +170,9 @@ template <class T> class Type {
     explicit Type(std::string name) : info_(&reflect::registerType(typeid(T), std::move(name))) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info_->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        info_->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info_->isInstance = [](const Component& c) {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        };
     }
 
     template <class B> Type& base() {
@@ -192,38 +182,43 @@ template <class T> class Type {
     }
 
     template <class M> Type& field(std::string name, M T::*member) {
-        info_->fields.push_back(FieldInfo{
-            std::move(name), reflect::fieldTypeOf<M>(),
-            [member](const Component& c) { return reflect::toValue(static_cast<const T&>(c).*member); },
-            [member](Component& c, const Value& v) {
-                return reflect::fromValue(v, static_cast<T&>(c).*member);
-            }});
+        info_->fields.push_back(
+            FieldInfo{std::move(name), reflect::fieldTypeOf<M>(),
+                      [member](const Component& c) {
+                          return reflect::toValue(static_cast<const T&>(c).*member);
+                      },
+                      [member](Component& c, const Value& v) {
+                          return reflect::fromValue(v, static_cast<T&>(c).*member);
+                      }});
         return *this;
     }
 
     // A field read and written through accessors, for state that must react to changes.
     template <class G, class S> Type& property(std::string name, G getter, S setter) {
         using M = std::decay_t<std::invoke_result_t<G, const T&>>;
-        info_->fields.push_back(FieldInfo{
-            std::move(name), reflect::fieldTypeOf<M>(),
-            [getter](const Component& c) { return reflect::toValue(std::invoke(getter, static_cast<const T&>(c))); },
-            [setter](Component& c, const Value& v) {
-                M m{};
-                if (!reflect::fromValue(v, m)) return false;
-                std::invoke(setter, static_cast<T&>(c), m);
-                return true;
-            }});
+        info_->fields.push_back(FieldInfo{std::move(name), reflect::fieldTypeOf<M>(),
+                                          [getter](const Component& c) {
+                                              return reflect::toValue(
+                                                  std::invoke(getter, static_cast<const T&>(c)));
+                                          },
+                                          [setter](Component& c, const Value& v) {
+                                              M m{};
+                                              if (!reflect::fromValue(v, m)) return false;
+                                              std::invoke(setter, static_cast<T&>(c), m);
+                                              return true;
+                                          }});
         return *this;
     }
 
     template <class R, class... A> Type& op(std::string name, R (T::*fn)(A...)) {
-        info_->operations.push_back(OpInfo{
-            std::move(name), {reflect::fieldTypeOf<std::decay_t<A>>()...},
-            [fn](Component& c, const ValueList& args, RoutineHandle* started) {
-                if (args.size() != sizeof...(A)) return false;
-                return callWith<R, A...>(static_cast<T&>(c), fn, args, started,
-                                         std::index_sequence_for<A...>{});
-            }});
+        info_->operations.push_back(
+            OpInfo{std::move(name),
+                   {reflect::fieldTypeOf<std::decay_t<A>>()...},
+                   [fn](Component& c, const ValueList& args, RoutineHandle* started) {
+                       if (args.size() != sizeof...(A)) return false;
+                       return callWith<R, A...>(static_cast<T&>(c), fn, args, started,
+                                                std::index_sequence_for<A...>{});
+                   }});
         return *this;
     }
 

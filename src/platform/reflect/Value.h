@@ -56,11 +56,33 @@ struct Value {
 
     ValueKind kind() const { return static_cast<ValueKind>(data.index()); }
     template <class T> const T* as() const { return std::get_if<T>(&data); }
+    bool operator==(const Value& other) const { return data == other.data; }
 };
 
 const char* kindName(ValueKind kind);
 std::string typeName(const FieldType& type);
 // Human-readable, as the scenario runner prints values: "1.5", "true", "1 2 3".
 std::string formatValue(const Value& value);
+
+} // namespace creak
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace creak {
+
+// Reads a value of `type` from text as people write it: "true", "12", "0.5",
+// "1 2 3" (or "1, 2, 3"), colours as "r g b [a]" or "#rrggbb[aa]", object
+// references as names or paths found by `findObject` ("none" for empty), lists
+// with their items separated by commas. Empty with `error` set when it does not fit.
+std::optional<Value> parseValue(const FieldType& type, std::string_view text,
+                                const std::function<Object*(std::string_view)>& findObject,
+                                std::string& error);
+
+// Compares two values of one field type; floats and vectors are equal within `epsilon`.
+// compareNumbers gives -1, 0 or 1 for two numbers and nothing for other kinds.
+bool valuesEqual(const Value& a, const Value& b, float epsilon);
+std::optional<int> compareNumbers(const Value& a, const Value& b, float epsilon);
 
 } // namespace creak

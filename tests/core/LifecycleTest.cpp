@@ -17,8 +17,8 @@ class FindsOther : public Component {
 } // namespace
 
 TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
+    std::vector<std::string> j; // outlives the engine, whose teardown still writes to it
     EngineFixture f;
-    std::vector<std::string> j;
     addProbe(f.scene.create("A"), j);
     EXPECT_EQ(j, (std::vector<std::string>{"A.awake", "A.onEnable"}));
     j.clear();
@@ -34,8 +34,8 @@ TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectsWakeWhenActivated) {
+    std::vector<std::string> j; // outlives the engine, whose teardown still writes to it
     EngineFixture f;
-    std::vector<std::string> j;
     Object& parent = f.scene.create("P");
     parent.setActive(false);
     Object& child = f.scene.create("C", &parent.transform());
@@ -52,8 +52,8 @@ TEST(Lifecycle, InactiveObjectsWakeWhenActivated) {
 }
 
 TEST(Lifecycle, DisabledComponentIsAwakeButNotStarted) {
+    std::vector<std::string> j; // outlives the engine, whose teardown still writes to it
     EngineFixture f;
-    std::vector<std::string> j;
     Object& o = f.scene.create("A");
     {
         Scene::Batch batch(f.scene);
@@ -118,8 +118,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
             addProbe(scene().create("New"), *journal);
         }
     };
+    std::vector<std::string> j; // outlives the engine, whose teardown still writes to it
     EngineFixture f;
-    std::vector<std::string> j;
     f.scene.create("S").add<Spawner>()->journal = &j;
     f.frames(1);
     EXPECT_EQ(j, (std::vector<std::string>{"New.awake", "New.onEnable"}));

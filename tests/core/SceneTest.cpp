@@ -128,8 +128,8 @@ TEST(Scene, InstantiateNamesTheCopyAndRemapsReferencesInsideTheTree) {
 }
 
 TEST(Scene, TemplateComponentsNeverRun) {
+    std::vector<std::string> j; // outlives the engine, whose teardown still writes to it
     EngineFixture f;
-    std::vector<std::string> j;
     Object& tmpl = f.scene.createTemplate("T");
     addProbe(tmpl, j);
     f.frames(2);

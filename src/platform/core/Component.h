@@ -64,9 +64,11 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The frame loop stops calling a per-step hook that a component does not override:
+    // the base versions only note that they are not wanted.
+    virtual void fixedUpdate() { wants_ &= ~kWantsFixedUpdate; }
+    virtual void update() { wants_ &= ~kWantsUpdate; }
+    virtual void lateUpdate() { wants_ &= ~kWantsLateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -84,6 +86,8 @@ class Component {
   private:
     friend class Object;
     friend class Scene;
+    static constexpr unsigned kWantsFixedUpdate = 1, kWantsUpdate = 2, kWantsLateUpdate = 4;
+    unsigned wants_ = kWantsFixedUpdate | kWantsUpdate | kWantsLateUpdate;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -248,14 +248,14 @@ void Scene::finishFrame() {
     }
 }
 
-template <class F> void Scene::forEachLive(F&& call) {
+template <class F> void Scene::forEachLive(unsigned hook, F&& call) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         Object& o = *objects_[i];
         if (!o.activeInHierarchy_) continue;
         for (std::size_t j = 0; j < o.components_.size(); ++j) {
             Component& c = *o.components_[j];
-            if (c.enabled_ && c.started_) call(c);
+            if (c.enabled_ && c.started_ && (c.wants_ & hook)) call(c);
             if (!o.activeInHierarchy_) break;
         }
     }
@@ -283,13 +283,13 @@ void Scene::runStarts() {
 }
 
 void Scene::runFixedUpdate() {
-    forEachLive([](Component& c) { c.fixedUpdate(); });
+    forEachLive(Component::kWantsFixedUpdate, [](Component& c) { c.fixedUpdate(); });
 }
 void Scene::runUpdate() {
-    forEachLive([](Component& c) { c.update(); });
+    forEachLive(Component::kWantsUpdate, [](Component& c) { c.update(); });
 }
 void Scene::runLateUpdate() {
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachLive(Component::kWantsLateUpdate, [](Component& c) { c.lateUpdate(); });
 }
 
 void Scene::forEachService(void (SceneService::*hook)()) {

@@ -96,7 +96,7 @@ class Scene {
     void closeBatch();
     void destroyNow(Object& object);
     void destroyNow(Component& component);
-    template <class F> void forEachLive(F&& call);
+    template <class F> void forEachLive(unsigned hook, F&& call);
     void addService(std::type_index type, std::unique_ptr<SceneService> service);
 
     Engine* engine_;

@@ -1,0 +1,793 @@
+#include "platform/physics/bullet/BulletWorld.h"
+
+#include "platform/core/Scene.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/Convert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace creak::physics {
+namespace {
+
+constexpr float kMaxRayLength = 10000;
+constexpr float kContactSlop = 0.005f; // a manifold point farther apart than this is no contact
+
+BodyRecord* owner(const btCollisionObject* o) {
+    return static_cast<BodyRecord*>(o->getUserPointer());
+}
+
+bool isTriggerObject(const btCollisionObject* o) {
+    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool passesFilter(const btBroadphaseProxy* proxy, unsigned mask, QueryTriggers triggers) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!(static_cast<unsigned>(proxy->m_collisionFilterGroup) & mask)) return false;
+    return triggers == QueryTriggers::Collide || !isTriggerObject(o);
+}
+
+int groupOf(int layer) {
+    return static_cast<int>(layers::maskOf(layer));
+}
+
+// Kinematic bodies read their pose from the transform, so Bullet derives their velocity.
+struct TransformMotion : btMotionState {
+    explicit TransformMotion(const Collider& c) : collider(&c) {}
+    void getWorldTransform(btTransform& out) const override {
+        out = BulletWorld::poseOf(*collider);
+    }
+    void setWorldTransform(const btTransform&) override {}
+    const Collider* collider;
+};
+
+// Bullet's damping scales velocity by (1 - d)^dt; the scene's drag means 1 - drag * dt.
+btScalar dampingFor(float drag, float dt) {
+    const float keep = std::clamp(1 - drag * dt, 0.0f, 1.0f);
+    return 1 - std::pow(keep, 1 / dt);
+}
+
+void callComponents(Collider& self, auto&& call) {
+    Object& o = self.object();
+    if (!o.activeInHierarchy() || o.isDestroyPending()) return;
+    for (std::size_t i = 0; i < o.components().size(); ++i)
+        call(*o.components()[i]);
+}
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, unsigned m, QueryTriggers t,
+               const btCollisionObject* skip)
+        : ClosestRayResultCallback(from, to), mask(m), triggers(t), exclude(skip) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != exclude && passesFilter(proxy, mask, triggers);
+    }
+    unsigned mask;
+    QueryTriggers triggers;
+    const btCollisionObject* exclude;
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+    AllRays(const btVector3& from, const btVector3& to, unsigned m, QueryTriggers t)
+        : AllHitsRayResultCallback(from, to), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return passesFilter(proxy, mask, triggers);
+    }
+    unsigned mask;
+    QueryTriggers triggers;
+};
+
+// Every object touching `self` with some penetration, each with its deepest point.
+struct Touching : btCollisionWorld::ContactResultCallback {
+    Touching(const btCollisionObject* s, const btCollisionObject* skip, unsigned m, QueryTriggers t,
+             int group)
+        : self(s), exclude(skip), mask(m), triggers(t) {
+        m_collisionFilterGroup = group;
+        m_collisionFilterMask = static_cast<int>(m);
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == exclude) return false;
+        return ContactResultCallback::needsCollision(proxy) && passesFilter(proxy, mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() >= 0) return 0;
+        const bool selfIsA = w0->getCollisionObject() == self;
+        const btCollisionObject* other =
+            selfIsA ? w1->getCollisionObject() : w0->getCollisionObject();
+        // Normal from the other object towards self.
+        const btVector3 n = selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        Hit& h = hits[owner(other)];
+        if (cp.getDistance() < h.distance) h = {cp.getDistance(), n};
+        return 0;
+    }
+    struct Hit {
+        btScalar distance = 0;
+        btVector3 normal{0, 0, 0};
+    };
+    const btCollisionObject* self;
+    const btCollisionObject* exclude;
+    unsigned mask;
+    QueryTriggers triggers;
+    std::map<BodyRecord*, Hit> hits;
+};
+
+struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
+    CapsuleSweep(const btVector3& from, const btVector3& to, const btCollisionObject* skip,
+                 int group, int mask)
+        : ClosestConvexResultCallback(from, to), exclude(skip), motion(to - from) {
+        m_collisionFilterGroup = group;
+        m_collisionFilterMask = mask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == exclude) return false;
+        if (isTriggerObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+            return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                r.m_hitNormalLocal;
+        // Surfaces we are leaving or sliding along do not stop the sweep.
+        if (n.dot(motion) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+    const btCollisionObject* exclude;
+    btVector3 motion;
+};
+
+} // namespace
+
+BulletWorld::BulletWorld(Scene& scene) : scene_(scene) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get());
+    world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    layerMask_.fill(layers::kAll);
+}
+
+BulletWorld::~BulletWorld() {
+    for (auto& j : joints_)
+        if (j->constraint) world_->removeConstraint(j->constraint.get());
+    for (auto& [id, r] : records_)
+        world_->removeCollisionObject(r->object.get());
+}
+
+glm::vec3 BulletWorld::gravity() const {
+    return toGlm(world_->getGravity());
+}
+
+void BulletWorld::setGravity(const glm::vec3& g) {
+    world_->setGravity(toBt(g));
+    for (auto& [id, r] : records_)
+        if (r->dynamic() && r->body->useGravity) r->rigid()->setGravity(toBt(g));
+}
+
+btTransform BulletWorld::poseOf(const Collider& c) {
+    const Transform& t = c.transform();
+    if (auto* cc = dynamic_cast<const CharacterController*>(&c))
+        return btTransform(btQuaternion::getIdentity(),
+                           toBt(t.position() + t.rotation() * cc->center));
+    return toBt(t.position(), t.rotation());
+}
+
+BodyRecord* BulletWorld::recordOf(const Collider& c) const {
+    auto it = byCollider_.find(&c);
+    return it == byCollider_.end() ? nullptr : it->second;
+}
+
+void BulletWorld::build(BodyRecord& r) {
+    Collider& c = *r.collider;
+    r.character = dynamic_cast<CharacterController*>(&c) != nullptr;
+    r.body = r.character ? nullptr : c.attachedRigidbody();
+    if (r.body && bodies_.count(r.body) && bodies_[r.body] != &r) r.body = nullptr;
+    r.desc = c.shape();
+    r.scale = r.character ? glm::vec3(1) : c.transform().lossyScale();
+    r.trigger = c.isTrigger;
+    r.layer = c.object().layer();
+    r.kinematic = r.body && r.body->isKinematic();
+    r.freezeRotation = r.body && r.body->freezeRotation();
+    r.mass = r.body ? r.body->mass : 0;
+    ShapeDesc desc = r.desc;
+    if (r.character) desc.center = glm::vec3(0);
+    r.shape = buildShape(desc, r.scale, r.dynamic());
+    btCollisionShape* shape = r.shape.shape.get();
+    if (r.body) {
+        const btScalar mass = r.kinematic ? 0 : std::max(r.mass, 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        if (!r.kinematic) shape->calculateLocalInertia(mass, inertia);
+        r.motion = std::make_unique<TransformMotion>(c);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, r.motion.get(), shape, inertia);
+        auto rb = std::make_unique<btRigidBody>(info);
+        if (r.kinematic) {
+            rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rb->setActivationState(DISABLE_DEACTIVATION);
+        }
+        if (r.freezeRotation) rb->setAngularFactor(0);
+        r.object = std::move(rb);
+        bodies_[r.body] = &r;
+    } else {
+        r.object = std::make_unique<btCollisionObject>();
+        r.object->setCollisionShape(shape);
+        r.object->setWorldTransform(poseOf(c));
+        r.object->setCollisionFlags(r.character ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                : btCollisionObject::CF_STATIC_OBJECT);
+        if (r.character) r.object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (r.trigger)
+        r.object->setCollisionFlags(r.object->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    r.object->setUserPointer(&r);
+    r.version = c.transform().version();
+    insert(r);
+    applyIgnores(r, true);
+}
+
+void BulletWorld::insert(BodyRecord& r) {
+    const int group = groupOf(r.layer), mask = static_cast<int>(layerMask_[r.layer]);
+    if (btRigidBody* rb = r.rigid()) {
+        world_->addRigidBody(rb, group, mask);
+        if (r.dynamic()) {
+            const bool gravity = r.body->useGravity;
+            rb->setFlags(gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+            rb->setGravity(gravity ? world_->getGravity() : btVector3(0, 0, 0));
+        }
+    } else {
+        world_->addCollisionObject(r.object.get(), group, mask);
+    }
+}
+
+void BulletWorld::unbuild(BodyRecord& r) {
+    for (auto& j : joints_)
+        if (j->a == &r || j->b == &r) {
+            world_->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+        }
+    applyIgnores(r, false);
+    if (btRigidBody* rb = r.rigid())
+        world_->removeRigidBody(rb);
+    else
+        world_->removeCollisionObject(r.object.get());
+    if (r.body) bodies_.erase(r.body);
+    r.object.reset();
+    r.motion.reset();
+    r.shape = BuiltShape();
+}
+
+void BulletWorld::rebuild(BodyRecord& r) {
+    btVector3 v(0, 0, 0), w(0, 0, 0);
+    const bool hadBody = r.rigid() != nullptr;
+    if (hadBody) {
+        v = r.rigid()->getLinearVelocity();
+        w = r.rigid()->getAngularVelocity();
+    }
+    unbuild(r);
+    build(r);
+    if (hadBody && r.dynamic()) {
+        r.rigid()->setLinearVelocity(v);
+        r.rigid()->setAngularVelocity(w);
+    }
+}
+
+bool BulletWorld::needsRebuild(const BodyRecord& r) const {
+    const Collider& c = *r.collider;
+    if (!(c.shape() == r.desc) || c.isTrigger != r.trigger) return true;
+    if (!r.character && glm::any(glm::greaterThan(glm::abs(c.transform().lossyScale() - r.scale),
+                                                  glm::vec3(1e-5f))))
+        return true;
+    Rigidbody* body = r.character ? nullptr : c.attachedRigidbody();
+    if (body != r.body) {
+        auto it = bodies_.find(body);
+        return !(body && it != bodies_.end() && it->second != &r && !r.body);
+    }
+    return body && (body->isKinematic() != r.kinematic ||
+                    body->freezeRotation() != r.freezeRotation || body->mass != r.mass);
+}
+
+void BulletWorld::applyIgnores(BodyRecord& r, bool ignore) {
+    for (const auto& [a, b] : ignored_) {
+        const Collider* other = a == r.collider ? b : b == r.collider ? a : nullptr;
+        BodyRecord* o = other ? recordOf(*other) : nullptr;
+        if (!o || !o->object) continue;
+        r.object->setIgnoreCollisionCheck(o->object.get(), ignore);
+        o->object->setIgnoreCollisionCheck(r.object.get(), ignore);
+        if (ignore)
+            broadphase_->getOverlappingPairCache()->removeOverlappingPair(
+                r.object->getBroadphaseHandle(), o->object->getBroadphaseHandle(),
+                dispatcher_.get());
+    }
+}
+
+void BulletWorld::add(Collider& c) {
+    if (recordOf(c)) return;
+    auto owned = std::make_unique<BodyRecord>();
+    BodyRecord& r = *owned;
+    r.id = nextId_++;
+    r.collider = &c;
+    records_[r.id] = std::move(owned);
+    byCollider_[&c] = &r;
+    build(r);
+}
+
+void BulletWorld::remove(Collider& c) {
+    BodyRecord* r = recordOf(c);
+    if (!r) return;
+    endPairsOf(*r);
+    unbuild(*r);
+    byCollider_.erase(&c);
+    records_.erase(r->id);
+    // Another collider on the same object may now be that body's shape.
+    if (Rigidbody* body = c.attachedRigidbody()) bodyChanged(*body);
+}
+
+void BulletWorld::forget(Collider& c) {
+    remove(c);
+    std::erase_if(ignored_, [&](const auto& p) { return p.first == &c || p.second == &c; });
+}
+
+void BulletWorld::bodyChanged(Rigidbody& body) {
+    for (Collider* c : body.object().getAll<Collider>())
+        if (BodyRecord* r = recordOf(*c); r && needsRebuild(*r)) rebuild(*r);
+}
+
+void BulletWorld::endPairsOf(BodyRecord& r) {
+    std::vector<PairState> ended;
+    for (auto it = triggerPairs_.begin(); it != triggerPairs_.end();) {
+        if (it->first.first == r.id || it->first.second == r.id) {
+            ended.push_back(it->second);
+            it = triggerPairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(contactPairs_,
+                  [&](const PairKey& k) { return k.first == r.id || k.second == r.id; });
+    for (const PairState& p : ended) {
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (!a || !b) continue;
+        callComponents(*a, [&](Component& c) { c.onTriggerExit(*b); });
+        callComponents(*b, [&](Component& c) { c.onTriggerExit(*a); });
+    }
+}
+
+void BulletWorld::sync(BodyRecord& r) {
+    if (needsRebuild(r)) rebuild(r);
+    const Collider& c = *r.collider;
+    if (c.object().layer() != r.layer) {
+        r.layer = c.object().layer();
+        btBroadphaseProxy* proxy = r.object->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = groupOf(r.layer);
+        proxy->m_collisionFilterMask = static_cast<int>(layerMask_[r.layer]);
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    }
+    if (c.transform().version() != r.version) {
+        r.version = c.transform().version();
+        if (r.dynamic()) {
+            r.rigid()->setWorldTransform(poseOf(c));
+            r.rigid()->setInterpolationWorldTransform(poseOf(c));
+            r.rigid()->activate(true);
+        } else if (!r.body) {
+            r.object->setWorldTransform(poseOf(c));
+            world_->updateSingleAabb(r.object.get());
+        }
+    }
+    if (r.dynamic()) {
+        btRigidBody& rb = *r.rigid();
+        rb.setDamping(dampingFor(r.body->drag, dt_), dampingFor(r.body->angularDrag, dt_));
+        const bool gravity = r.body->useGravity;
+        rb.setFlags(gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(gravity ? world_->getGravity() : btVector3(0, 0, 0));
+        r.stepStartVelocity = toGlm(rb.getLinearVelocity());
+    }
+}
+
+void BulletWorld::step(float dt) {
+    dt_ = dt;
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, r] : records_)
+        ids.push_back(id);
+    for (std::uint64_t id : ids)
+        if (auto it = records_.find(id); it != records_.end()) sync(*it->second);
+    syncJoints();
+    world_->stepSimulation(dt, 1, dt);
+    writeBack();
+    updateTriggers();
+    updateCollisions();
+}
+
+void BulletWorld::writeBack() {
+    std::vector<std::pair<int, BodyRecord*>> moved;
+    for (auto& [id, r] : records_) {
+        if (!r->dynamic() || !r->rigid()->isActive()) continue;
+        int depth = 0;
+        for (const Transform* t = r->collider->transform().parent(); t; t = t->parent())
+            ++depth;
+        moved.emplace_back(depth, r.get());
+    }
+    // Parents first, so that moving a parent never displaces a child already placed.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, r] : moved) {
+        const btTransform& t = r->rigid()->getWorldTransform();
+        r->collider->transform().setPositionAndRotation(toGlm(t.getOrigin()),
+                                                        toGlm(t.getRotation()));
+    }
+    for (auto& [depth, r] : moved)
+        r->version = r->collider->transform().version();
+}
+
+void BulletWorld::updateTriggers() {
+    std::map<PairKey, PairState> now;
+    for (auto& [id, r] : records_) {
+        if (!r->trigger) continue;
+        Touching touching(r->object.get(), nullptr, layerMask_[r->layer], QueryTriggers::Collide,
+                          groupOf(r->layer));
+        world_->contactTest(r->object.get(), touching);
+        for (const auto& [other, hit] : touching.hits) {
+            if (!other || other == r.get() || !(r->moving() || other->moving())) continue;
+            BodyRecord* first = r->id < other->id ? r.get() : other;
+            BodyRecord* second = first == r.get() ? other : r.get();
+            now.emplace(PairKey{first->id, second->id},
+                        PairState{first->collider, second->collider});
+        }
+    }
+    enum class Kind { Enter, Stay, Exit };
+    std::vector<std::pair<Kind, PairKey>> events;
+    std::map<PairKey, PairState> all = triggerPairs_;
+    all.insert(now.begin(), now.end());
+    for (const auto& [key, state] : all) {
+        const bool was = triggerPairs_.count(key) > 0, is = now.count(key) > 0;
+        events.emplace_back(was && is ? Kind::Stay : is ? Kind::Enter : Kind::Exit, key);
+    }
+    triggerPairs_ = now;
+    for (const auto& [kind, key] : events) {
+        // A call before this one may have ended the pair (an object switched off).
+        if (kind != Kind::Exit && !triggerPairs_.count(key)) continue;
+        const PairState& p = all[key];
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (!a || !b) continue;
+        auto hook = [kind](Component& c, Collider& other) {
+            if (kind == Kind::Enter) c.onTriggerEnter(other);
+            if (kind == Kind::Stay) c.onTriggerStay(other);
+            if (kind == Kind::Exit) c.onTriggerExit(other);
+        };
+        callComponents(*a, [&](Component& c) { hook(c, *b); });
+        callComponents(*b, [&](Component& c) { hook(c, *a); });
+    }
+}
+
+void BulletWorld::updateCollisions() {
+    struct Contact {
+        Ref<Collider> a, b;
+        glm::vec3 point, normalOnB, velocityA, velocityB;
+    };
+    std::map<PairKey, Contact> now;
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        BodyRecord* ra = owner(m->getBody0());
+        BodyRecord* rb = owner(m->getBody1());
+        if (!ra || !rb || ra->trigger || rb->trigger || !(ra->dynamic() || rb->dynamic())) continue;
+        int deepest = -1;
+        for (int k = 0; k < m->getNumContacts(); ++k)
+            if (m->getContactPoint(k).getDistance() < kContactSlop &&
+                (deepest < 0 ||
+                 m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance()))
+                deepest = k;
+        if (deepest < 0) continue;
+        if (ra->id > rb->id) std::swap(ra, rb);
+        const btManifoldPoint& cp = m->getContactPoint(deepest);
+        const bool flipped = owner(m->getBody0()) != ra;
+        const glm::vec3 n = toGlm(flipped ? -cp.m_normalWorldOnB : cp.m_normalWorldOnB);
+        now[{ra->id, rb->id}] = {
+            ra->collider,
+            rb->collider,
+            toGlm((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f),
+            n,
+            ra->dynamic() ? ra->stepStartVelocity : glm::vec3(0),
+            rb->dynamic() ? rb->stepStartVelocity : glm::vec3(0)};
+    }
+    std::set<PairKey> previous;
+    previous.swap(contactPairs_);
+    for (const auto& [key, c] : now)
+        contactPairs_.insert(key);
+    for (const auto& [key, c] : now) {
+        if (previous.count(key)) continue;
+        Collider* a = c.a.get();
+        Collider* b = c.b.get();
+        if (!a || !b) continue;
+        const Collision onA{b, c.point, c.normalOnB, c.velocityA - c.velocityB};
+        const Collision onB{a, c.point, -c.normalOnB, c.velocityB - c.velocityA};
+        callComponents(*a, [&](Component& comp) { comp.onCollisionEnter(onA); });
+        if (Collider* still = c.b.get())
+            callComponents(*still, [&](Component& comp) { comp.onCollisionEnter(onB); });
+    }
+}
+
+void BulletWorld::add(CharacterJoint& j) {
+    for (const auto& owned : joints_)
+        if (owned->joint == &j) return;
+    auto owned = std::make_unique<JointRecord>();
+    owned->joint = &j;
+    joints_.push_back(std::move(owned));
+}
+
+void BulletWorld::remove(CharacterJoint& j) {
+    std::erase_if(joints_, [&](const std::unique_ptr<JointRecord>& r) {
+        if (r->joint != &j) return false;
+        if (r->constraint) world_->removeConstraint(r->constraint.get());
+        return true;
+    });
+}
+
+void BulletWorld::jointChanged(CharacterJoint& j) {
+    for (auto& r : joints_)
+        if (r->joint == &j && r->constraint) applyLimits(*r);
+}
+
+void BulletWorld::syncJoints() {
+    for (auto& j : joints_)
+        if (!j->constraint) createJoint(*j);
+}
+
+void BulletWorld::createJoint(JointRecord& j) {
+    CharacterJoint& joint = *j.joint;
+    Rigidbody* own = joint.object().get<Rigidbody>();
+    auto a = bodies_.find(own);
+    if (!own || a == bodies_.end()) return;
+    BodyRecord* b = nullptr;
+    if (Rigidbody* other = joint.connectedBody.get()) {
+        auto it = bodies_.find(other);
+        if (it == bodies_.end()) return;
+        b = it->second;
+    }
+    const Transform& t = joint.transform();
+    const glm::vec3 x = glm::normalize(joint.axis);
+    const glm::vec3 z = glm::normalize(glm::cross(x, joint.swingAxis));
+    const glm::vec3 y = glm::cross(z, x);
+    btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+    const btTransform frameA(basis, toBt(joint.anchor * t.lossyScale()));
+    const btTransform world = poseOf(*a->second->collider) * frameA;
+    btRigidBody& bodyA = *a->second->rigid();
+    if (b) {
+        const btTransform frameB = poseOf(*b->collider).inverse() * world;
+        j.constraint =
+            std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, *b->rigid(), frameA, frameB);
+    } else {
+        j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, frameA);
+    }
+    j.a = a->second;
+    j.b = b;
+    j.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
+    j.constraint->setLinearUpperLimit(btVector3(0, 0, 0));
+    applyLimits(j);
+    world_->addConstraint(j.constraint.get(), !joint.enableCollision);
+}
+
+void BulletWorld::applyLimits(JointRecord& j) {
+    const CharacterJoint& joint = *j.joint;
+    auto rad = [](float degrees) { return glm::radians(degrees); };
+    const SoftJointLimit* limits[3][2] = {{&joint.lowTwistLimit(), &joint.highTwistLimit()},
+                                          {&joint.swing1Limit(), &joint.swing1Limit()},
+                                          {&joint.swing2Limit(), &joint.swing2Limit()}};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = axis == 0 ? rad(limits[0][0]->limit) : -rad(limits[axis][0]->limit);
+        const float high = rad(limits[axis][1]->limit);
+        // The middle axis of the xyz order cannot pass a right angle.
+        const float cap = axis == 1 ? glm::radians(89.0f) : glm::pi<float>();
+        j.constraint->setLimit(3 + axis, std::clamp(std::min(low, high), -cap, cap),
+                               std::clamp(std::max(low, high), -cap, cap));
+        j.constraint->setBounce(3 + axis, std::clamp(limits[axis][1]->bounciness, 0.0f, 1.0f));
+    }
+    j.a->rigid()->activate(true);
+    if (j.b) j.b->rigid()->activate(true);
+}
+
+std::vector<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const glm::vec3& dir,
+                                             float maxDistance, unsigned mask,
+                                             QueryTriggers triggers, bool all) {
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (glm::length(dir) < 1e-8f || !(length > 0)) return {};
+    const btVector3 from = toBt(origin), to = toBt(origin + glm::normalize(dir) * length);
+    std::vector<RaycastHit> hits;
+    auto hit = [&](const btCollisionObject* o, const btVector3& point, const btVector3& normal,
+                   btScalar fraction) {
+        hits.push_back(
+            {owner(o)->collider, toGlm(point), glm::normalize(toGlm(normal)), fraction * length});
+    };
+    if (!all) {
+        ClosestRay cb(from, to, mask, triggers, nullptr);
+        world_->rayTest(from, to, cb);
+        if (cb.hasHit())
+            hit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
+                cb.m_closestHitFraction);
+        return hits;
+    }
+    AllRays cb(from, to, mask, triggers);
+    world_->rayTest(from, to, cb);
+    for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
+        hit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
+            cb.m_hitFractions[i]);
+    auto order = [this](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return recordOf(*x.collider)->id < recordOf(*y.collider)->id;
+    };
+    std::sort(hits.begin(), hits.end(), order);
+    // A mesh can be crossed more than once: keep each collider's nearest hit.
+    std::set<const Collider*> seen;
+    std::erase_if(hits, [&](const RaycastHit& h) { return !seen.insert(h.collider).second; });
+    return hits;
+}
+
+std::vector<Collider*> BulletWorld::overlapSphere(const glm::vec3& center, float radius,
+                                                  unsigned mask, QueryTriggers triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    Touching touching(&probe, nullptr, mask, triggers, -1);
+    world_->contactTest(&probe, touching);
+    std::vector<BodyRecord*> found;
+    for (const auto& [r, hit] : touching.hits)
+        found.push_back(r);
+    std::sort(found.begin(), found.end(), [](auto* x, auto* y) { return x->id < y->id; });
+    std::vector<Collider*> out;
+    for (BodyRecord* r : found)
+        out.push_back(r->collider);
+    return out;
+}
+
+void BulletWorld::ignore(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b) return;
+    const auto key = std::minmax<const Collider*>(&a, &b);
+    const bool present = ignored_.count(key) > 0;
+    if (present == ignore) return;
+    BodyRecord* ra = recordOf(a);
+    BodyRecord* rb = recordOf(b);
+    if (ignore) ignored_.insert(key);
+    if (ra && rb) {
+        ra->object->setIgnoreCollisionCheck(rb->object.get(), ignore);
+        rb->object->setIgnoreCollisionCheck(ra->object.get(), ignore);
+        // A pair already touching keeps its contact points unless the pair is dropped.
+        broadphase_->getOverlappingPairCache()->removeOverlappingPair(
+            ra->object->getBroadphaseHandle(), rb->object->getBroadphaseHandle(),
+            dispatcher_.get());
+        ra->object->activate(true);
+        rb->object->activate(true);
+    }
+    if (!ignore) ignored_.erase(key);
+}
+
+bool BulletWorld::ignoring(const Collider& a, const Collider& b) const {
+    return ignored_.count(std::minmax<const Collider*>(&a, &b)) > 0;
+}
+
+void BulletWorld::ignoreLayers(int a, int b, bool ignore) {
+    if (a < 0 || b < 0 || a >= layers::kCount || b >= layers::kCount) return;
+    if (ignore) {
+        layerMask_[a] &= ~layers::maskOf(b);
+        layerMask_[b] &= ~layers::maskOf(a);
+    } else {
+        layerMask_[a] |= layers::maskOf(b);
+        layerMask_[b] |= layers::maskOf(a);
+    }
+    for (auto& [id, r] : records_) {
+        btBroadphaseProxy* proxy = r->object->getBroadphaseHandle();
+        proxy->m_collisionFilterMask = static_cast<int>(layerMask_[r->layer]);
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+        r->object->activate(true);
+    }
+}
+
+bool BulletWorld::ignoringLayers(int a, int b) const {
+    if (a < 0 || b < 0 || a >= layers::kCount || b >= layers::kCount) return false;
+    return !(layerMask_[a] & layers::maskOf(b));
+}
+
+void BulletWorld::placeCharacter(BodyRecord& r, const glm::vec3& capsuleCenter) {
+    r.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(capsuleCenter)));
+    world_->updateSingleAabb(r.object.get());
+    r.version = r.collider->transform().version();
+}
+
+std::optional<SweepHit> BulletWorld::sweepCapsule(const BodyRecord& self, float radius,
+                                                  float halfHeight, const glm::vec3& from,
+                                                  const glm::vec3& to) {
+    if (glm::length(to - from) < 1e-6f) return std::nullopt;
+    btCapsuleShape capsule(radius, 2 * halfHeight);
+    const btTransform a(btQuaternion::getIdentity(), toBt(from));
+    const btTransform b(btQuaternion::getIdentity(), toBt(to));
+    CapsuleSweep cb(a.getOrigin(), b.getOrigin(), self.object.get(), groupOf(self.layer),
+                    static_cast<int>(layerMask_[self.layer]));
+    world_->convexSweepTest(&capsule, a, b, cb, 0);
+    if (!cb.hasHit()) return std::nullopt;
+    return SweepHit{cb.m_closestHitFraction, toGlm(cb.m_hitPointWorld),
+                    glm::normalize(toGlm(cb.m_hitNormalWorld)), owner(cb.m_hitCollisionObject)};
+}
+
+glm::vec3 BulletWorld::depenetrate(const BodyRecord& self, float radius, float halfHeight,
+                                   glm::vec3 center) {
+    btCapsuleShape capsule(radius, 2 * halfHeight);
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    for (int pass = 0; pass < 4; ++pass) {
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+        Touching touching(&probe, self.object.get(), layerMask_[self.layer], QueryTriggers::Ignore,
+                          groupOf(self.layer));
+        world_->contactTest(&probe, touching);
+        const Touching::Hit* deepest = nullptr;
+        for (const auto& [r, hit] : touching.hits)
+            if (!deepest || hit.distance < deepest->distance) deepest = &hit;
+        if (!deepest) break;
+        center += toGlm(deepest->normal) * (-deepest->distance + 1e-4f);
+    }
+    return center;
+}
+
+std::optional<RaycastHit> BulletWorld::rayExcluding(const BodyRecord& self, const glm::vec3& from,
+                                                    const glm::vec3& to) {
+    ClosestRay cb(toBt(from), toBt(to), layerMask_[self.layer], QueryTriggers::Ignore,
+                  self.object.get());
+    world_->rayTest(toBt(from), toBt(to), cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return RaycastHit{owner(cb.m_collisionObject)->collider, toGlm(cb.m_hitPointWorld),
+                      glm::normalize(toGlm(cb.m_hitNormalWorld)),
+                      cb.m_closestHitFraction * glm::length(to - from)};
+}
+
+BodyRecord* BulletWorld::record(const Collider& c) const {
+    return recordOf(c);
+}
+
+BodyRecord* BulletWorld::record(const Rigidbody& b) const {
+    auto it = bodies_.find(const_cast<Rigidbody*>(&b));
+    return it == bodies_.end() ? nullptr : it->second;
+}
+
+} // namespace creak::physics
+
+namespace creak::physics {
+
+namespace {
+
+struct NearestOnB : btCollisionWorld::ContactResultCallback {
+    explicit NearestOnB(const btCollisionObject* b) : target(b) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() < distance) {
+            distance = cp.getDistance();
+            point = w0->getCollisionObject() == target ? cp.getPositionWorldOnA()
+                                                       : cp.getPositionWorldOnB();
+        }
+        return 0;
+    }
+    const btCollisionObject* target;
+    btScalar distance = 0;
+    btVector3 point{0, 0, 0};
+};
+
+} // namespace
+
+std::optional<std::pair<glm::vec3, float>>
+BulletWorld::closestPoint(const BodyRecord& r, const glm::vec3& center, float radius) {
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    NearestOnB nearest(r.object.get());
+    world_->contactPairTest(&probe, r.object.get(), nearest);
+    if (nearest.distance >= 0) return std::nullopt;
+    // The sphere's surface is `radius` from the centre; its depth into the shape tells how far
+    // the shape's nearest point lies inside the radius.
+    return std::pair{toGlm(nearest.point), std::max(0.0f, radius + nearest.distance)};
+}
+
+} // namespace creak::physics

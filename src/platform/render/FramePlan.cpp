@@ -1,0 +1,169 @@
+#include "platform/render/FramePlan.h"
+
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace creak {
+
+namespace {
+
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        const auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                  row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (glm::vec4& p : planes)
+            p /= glm::length(glm::vec3(p));
+    }
+    bool sees(const Bounds& b) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), b.center) + p.w < -b.radius) return false;
+        return true;
+    }
+};
+
+// How far the light is from the object, for choosing the nearest; directional
+// lights rank before all others; lights out of range do not count.
+float lightRank(const Light& light, const Bounds& b) {
+    if (light.type == LightType::Directional) return -1;
+    const float d = glm::length(light.transform().position() - b.center) - b.radius;
+    return d <= light.range ? std::max(d, 0.0f) : std::numeric_limits<float>::infinity();
+}
+
+void chooseLights(DrawItem& item, const std::vector<Light*>& lights, const Bounds& b,
+                  int maxLights) {
+    std::array<std::pair<float, const Light*>, kMaxLightsPerObject> best;
+    int count = 0;
+    for (const Light* l : lights) {
+        const float r = lightRank(*l, b);
+        if (r == std::numeric_limits<float>::infinity() || l->intensity <= 0) continue;
+        if (count < maxLights) {
+            best[std::size_t(count++)] = {r, l};
+        } else if (r < best[std::size_t(count - 1)].first) {
+            best[std::size_t(count - 1)] = {r, l};
+        } else {
+            continue;
+        }
+        std::sort(best.begin(), best.begin() + count,
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+    }
+    item.lightCount = count;
+    for (int i = 0; i < count; ++i)
+        item.lights[std::size_t(i)] = best[std::size_t(i)].second;
+}
+
+void chooseProjectors(DrawItem& item, const std::vector<Projector*>& projectors, const Bounds& b) {
+    for (const Projector* p : projectors) {
+        if (item.projectorCount == kMaxProjectorsPerObject) break;
+        if (Frustum(p->viewProjection()).sees(b))
+            item.projectors[std::size_t(item.projectorCount++)] = p;
+    }
+}
+
+bool seesLayer(const View& view, const Object& o) {
+    return (view.cullingMask >> unsigned(o.layer())) & 1u;
+}
+
+void addRenderer(std::vector<DrawItem>& out, const RenderWorld& world, const View& view,
+                 const Frustum& frustum, const MeshRenderer& r, int maxLights) {
+    const MeshFilter* filter = r.object().get<MeshFilter>();
+    if (!filter || !filter->mesh || r.materials.empty() || !seesLayer(view, r.object())) return;
+    const Bounds b = r.worldBounds();
+    if (!frustum.sees(b)) return;
+    DrawItem base;
+    base.mesh = filter->mesh;
+    base.renderer = &r;
+    base.model = r.transform().localToWorld();
+    base.distance = glm::length(b.center - view.position);
+    chooseLights(base, world.lights.items, b, maxLights);
+    chooseProjectors(base, world.projectors.items, b);
+    const std::size_t subs = filter->mesh->submeshCount();
+    for (std::size_t i = 0; i < subs; ++i) {
+        const Material* m = r.materials[std::min(i, r.materials.size() - 1)].get();
+        if (!m) continue;
+        DrawItem item = base;
+        item.submesh = filter->mesh->submesh(i);
+        item.material = m;
+        item.queue = m->renderQueue();
+        if (m->family() == ShaderFamily::Mask) item.projectorCount = 0;
+        out.push_back(std::move(item));
+    }
+}
+
+void addLine(std::vector<DrawItem>& out, const View& view, const Frustum& frustum,
+             const LineRenderer& line) {
+    const std::vector<glm::vec3> points = line.worldPositions();
+    if (points.size() < 2 || !seesLayer(view, line.object())) return;
+    glm::vec3 lo = points[0], hi = points[0];
+    for (const glm::vec3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const Bounds b{(lo + hi) * 0.5f,
+                   glm::length(hi - lo) * 0.5f + std::max(line.startWidth, line.endWidth)};
+    if (!frustum.sees(b)) return;
+    DrawItem item;
+    item.line = &line;
+    item.material = line.material.get();
+    item.queue = line.material ? line.material->renderQueue() : shaders::kQueueTransparent;
+    item.distance = glm::length(b.center - view.position);
+    out.push_back(std::move(item));
+}
+
+bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= shaders::kQueueTransparentFirst) return a.distance > b.distance;
+    const auto family = [](const DrawItem& i) {
+        return i.material ? int(i.material->family()) : -1;
+    };
+    if (family(a) != family(b)) return family(a) < family(b);
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh.get() < b.mesh.get();
+}
+
+} // namespace
+
+View makeView(const Camera& camera) {
+    View v;
+    v.view = camera.worldToCameraMatrix();
+    v.projection = camera.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.position = glm::vec3(glm::inverse(v.view)[3]);
+    v.invertCulling = camera.invertCulling;
+    v.cullingMask = static_cast<unsigned>(camera.cullingMask);
+    return v;
+}
+
+std::vector<DrawItem> buildDrawList(const RenderWorld& world, const View& view, int maxLights) {
+    const Frustum frustum(view.viewProjection);
+    maxLights = std::clamp(maxLights, 0, kMaxLightsPerObject);
+    std::vector<DrawItem> out;
+    out.reserve(world.renderers.items.size());
+    for (const MeshRenderer* r : world.renderers.items)
+        addRenderer(out, world, view, frustum, *r, maxLights);
+    for (const LineRenderer* l : world.lines.items)
+        addLine(out, view, frustum, *l);
+    std::stable_sort(out.begin(), out.end(), drawsBefore);
+    return out;
+}
+
+std::vector<Camera*> camerasInOrder(const RenderWorld& world) {
+    std::vector<Camera*> out = world.cameras.items;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+} // namespace creak

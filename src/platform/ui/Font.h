@@ -24,7 +24,7 @@ struct Glyph {
 // A font baked at one pixel size: printable ASCII, Latin-1 and the common
 // typographic punctuation, white with the coverage in alpha.
 struct FontAtlas {
-    std::shared_ptr<ImageData> image;
+    std::shared_ptr<const ImageData> image;
     float ascent = 0;  // above the baseline, pixels
     float descent = 0; // below the baseline, negative
     float lineHeight = 0;
@@ -47,7 +47,9 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // `pixelSize` is the height of the em square in pixels (clamped to 1..512).
+    // `pixelSize` is the height of the em square in pixels (clamped to 1..kMaxPixelSize).
+    // An atlas that cannot be packed holds no glyphs (with an error).
+    static constexpr int kMaxPixelSize = 256;
     const FontAtlas& atlas(int pixelSize);
     const std::string& file() const { return file_; }
 

@@ -95,16 +95,23 @@ std::shared_ptr<Font> Font::load(const std::filesystem::path& file) {
 }
 
 const FontAtlas& Font::atlas(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     if (auto it = atlases_.find(pixelSize); it != atlases_.end()) return it->second;
 
     std::vector<std::uint8_t> alpha;
     std::vector<std::vector<stbtt_packedchar>> chars;
     int width = 128, height = 128;
-    while (!pack(face_->data.data(), pixelSize, width, height, alpha, chars) && width < 8192)
+    bool packed = false;
+    while (!(packed = pack(face_->data.data(), pixelSize, width, height, alpha, chars)) &&
+           width < 4096)
         (height < width ? height : width) *= 2;
 
     FontAtlas& atlas = atlases_[pixelSize];
+    if (!packed) {
+        log::error("font '" + file_ + "' does not fit an atlas at " + std::to_string(pixelSize) +
+                   " pixels");
+        return atlas;
+    }
     auto image = std::make_shared<ImageData>();
     image->width = width;
     image->height = height;

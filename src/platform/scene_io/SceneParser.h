@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene_io/SceneNodes.h"
+
+#include <string_view>
+
+namespace creak::sceneio {
+
+inline constexpr int kFormatVersion = 1;
+
+enum class FileKind { Scene, Template };
+
+// Reads a scene file (header, layers, imports, templates, objects) or a template file
+// (header, layers, one template whose name is `templateName`). Every problem goes to
+// `errors`; the result holds what could be read.
+FileNode parseFile(std::string_view text, const std::string& file, FileKind kind,
+                   const std::string& templateName, SceneErrors& errors);
+
+} // namespace creak::sceneio

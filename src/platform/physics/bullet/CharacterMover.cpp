@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kBackOff = 0.002f; // distance kept from what a sweep hits
 constexpr int kSlideIterations = 8;
+constexpr float kEdgeTolerance = 0.01f;
 constexpr glm::vec3 kUp{0, 1, 0};
 
 class Mover {
@@ -19,6 +20,7 @@ class Mover {
     MoveResult attempt(glm::vec3 pos, const glm::vec3& horizontal, float vertical, float step) {
         MoveResult out;
         const float startY = pos.y;
+        reachableTop_ = pos.y - c_.halfHeight - c_.radius + step + kEdgeTolerance;
         const float up = step + std::max(vertical, 0.0f);
         if (up > 0) pos = sweepStraight(pos, kUp * up, out);
         const float stepPart = std::min(step, pos.y - startY);
@@ -37,8 +39,8 @@ class Mover {
   private:
     bool walkable(const glm::vec3& n) const { return n.y >= cosLimit_ - 1e-4f; }
 
-    // A steep contact still carries the capsule when it is the edge of a walkable top,
-    // as on a stair nosing: look just inside the edge for that top.
+    // A steep contact still carries the capsule when it is the edge of a walkable top
+    // within reach of the feet, as on a stair nosing: look just inside the edge for it.
     bool standsOn(const SweepHit& hit) const {
         if (walkable(hit.normal)) return true;
         glm::vec3 inward(-hit.normal.x, 0, -hit.normal.z);
@@ -46,7 +48,7 @@ class Mover {
         inward = glm::normalize(inward) * 0.02f;
         const glm::vec3 from = hit.point + inward + kUp * 0.05f;
         auto top = world_.rayExcluding(self_, from, from - kUp * 0.1f);
-        return top && walkable(top->normal);
+        return top && walkable(top->normal) && top->point.y <= reachableTop_;
     }
 
     unsigned classify(const glm::vec3& pos, const glm::vec3& point) const {
@@ -128,6 +130,7 @@ class Mover {
     const CapsuleParams& c_;
     float cosLimit_;
     std::optional<SweepHit> landing_;
+    float reachableTop_ = 0;
 };
 
 } // namespace

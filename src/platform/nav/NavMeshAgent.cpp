@@ -1,0 +1,204 @@
+#include "platform/nav/NavMeshAgent.h"
+
+#include "platform/core/MathUtil.h"
+#include "platform/core/Scene.h"
+#include "platform/nav/Navigation.h"
+#include "platform/reflect/Registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace creak {
+
+namespace {
+
+// State the navigation computes: readable by name, never written.
+template <class M>
+void readOnlyField(TypeInfo& type, std::string name, M (NavMeshAgent::*getter)() const) {
+    type.fields.push_back(FieldInfo{std::move(name), reflect::fieldTypeOf<M>(),
+                                    [getter](const Component& c) {
+                                        return reflect::toValue(
+                                            (static_cast<const NavMeshAgent&>(c).*getter)());
+                                    },
+                                    [](Component&, const Value&) { return false; }});
+}
+
+const bool reflectNavMeshAgent = [] {
+    Type<NavMeshAgent>("NavMeshAgent")
+        .field("speed", &NavMeshAgent::speed)
+        .field("acceleration", &NavMeshAgent::acceleration)
+        .field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .field("isStopped", &NavMeshAgent::isStopped)
+        .property("destination", &NavMeshAgent::destination, &NavMeshAgent::setDestination)
+        .op("warp", &NavMeshAgent::warp)
+        .op("resetPath", &NavMeshAgent::resetPath);
+    TypeInfo& type = reflect::registerType(typeid(NavMeshAgent), "NavMeshAgent");
+    readOnlyField(type, "velocity", &NavMeshAgent::velocity);
+    readOnlyField(type, "pathPending", &NavMeshAgent::pathPending);
+    readOnlyField(type, "remainingDistance", &NavMeshAgent::remainingDistance);
+    readOnlyField(type, "hasPath", &NavMeshAgent::hasPath);
+    readOnlyField(type, "pathStatus", &NavMeshAgent::pathStatus);
+    readOnlyField(type, "isOnNavMesh", &NavMeshAgent::isOnNavMesh);
+    return true;
+}();
+
+constexpr float kSameDestination = 1e-3f;
+
+bool operator!=(const NavAgentParams& a, const NavAgentParams& b) {
+    return a.radius != b.radius || a.height != b.height || a.maxSpeed != b.maxSpeed ||
+           a.maxAcceleration != b.maxAcceleration;
+}
+
+} // namespace
+
+void NavMeshAgent::onEnable() {
+    navigation_ = &scene().service<Navigation>();
+    navigation_->addAgent(*this);
+}
+
+void NavMeshAgent::onDisable() {
+    resetPath();
+    if (Navigation* nav = scene().findService<Navigation>()) nav->removeAgent(*this);
+    navigation_ = nullptr;
+    velocity_ = glm::vec3(0);
+}
+
+NavAgentParams NavMeshAgent::params() const {
+    const NavBuildSettings& s = navigation_->settings();
+    const float accel = std::max(acceleration, 0.0f);
+    float top = std::max(speed, 0.0f);
+    // Brakes in time to stand at the stopping distance: the crowd alone slows down
+    // only within two radii of the end, too late for a fast agent.
+    if (moving_ && hasPath_)
+        top = std::min(top, std::sqrt(2 * accel * std::max(remaining_ - stoppingDistance, 0.0f)));
+    return {s.agentRadius, s.agentHeight, top, accel};
+}
+
+void NavMeshAgent::setDestination(const glm::vec3& target) {
+    // The same point again (enemies set theirs every step) keeps the path, or the stop.
+    if (hasDestination_ && (moving_ || arrived_ || requestNew_) &&
+        glm::distance(target, destination_) < kSameDestination)
+        return;
+    destination_ = target;
+    hasDestination_ = true;
+    arrived_ = false;
+    requestNew_ = true;
+}
+
+void NavMeshAgent::resetPath() {
+    if (moving_ && navigation_ && id_ >= 0)
+        if (NavCrowd* crowd = navigation_->crowd()) crowd->stop(id_);
+    hasDestination_ = requestNew_ = moving_ = pathPending_ = hasPath_ = arrived_ = false;
+    remaining_ = 0;
+    corners_.clear();
+}
+
+bool NavMeshAgent::warp(const glm::vec3& position) {
+    NavCrowd* crowd = navigation_ ? navigation_->crowd() : nullptr;
+    if (!crowd) return false;
+    const int placed = crowd->add(position, params());
+    if (placed < 0) return false;
+    resetPath();
+    if (id_ >= 0) crowd->remove(id_);
+    id_ = placed;
+    applied_ = params();
+    velocity_ = glm::vec3(0);
+    transform().setPosition(crowd->state(id_).position);
+    writtenVersion_ = transform().version();
+    return true;
+}
+
+void NavMeshAgent::detach(NavCrowd* crowd) {
+    if (crowd && id_ >= 0) crowd->remove(id_);
+    id_ = -1;
+    // A destination still to reach is asked for again once the agent is back on a mesh.
+    if (moving_) requestNew_ = true;
+    moving_ = pathPending_ = false;
+}
+
+void NavMeshAgent::prepare(NavCrowd& crowd) {
+    if (id_ >= 0 && transform().version() != writtenVersion_) detach(&crowd); // moved by the game
+    if (id_ < 0) {
+        id_ = crowd.add(transform().position(), params());
+        if (id_ < 0) return;
+        applied_ = params();
+        if (hasDestination_ && !arrived_) requestNew_ = true;
+    }
+    if (const NavAgentParams p = params(); p != applied_) {
+        crowd.setParams(id_, p);
+        applied_ = p;
+    }
+    const bool wantMove = hasDestination_ && !arrived_ && !isStopped && speed > 0;
+    if (wantMove && (requestNew_ || !moving_)) {
+        requestNew_ = false;
+        hasPath_ = false;
+        remaining_ = glm::distance(transform().position(), destination_); // until the path is known
+        moving_ = crowd.requestMove(id_, destination_);
+        if (!moving_) { // nowhere on the mesh near the destination
+            hasDestination_ = hasPath_ = pathPending_ = false;
+            status_ = NavMeshPathStatus::Invalid;
+            corners_.clear();
+        }
+    } else if (!wantMove && moving_) {
+        crowd.stop(id_);
+        moving_ = pathPending_ = false;
+    }
+}
+
+void NavMeshAgent::follow(NavCrowd& crowd, float dt) {
+    if (id_ < 0) return;
+    const NavAgentState state = crowd.state(id_);
+    if (!state.onMesh) { // its polygon was carved away or rebuilt under it
+        detach(&crowd);
+        return;
+    }
+    velocity_ = state.velocity;
+    if (moving_) {
+        pathPending_ = state.pathPending;
+        if (state.failed) {
+            crowd.stop(id_);
+            moving_ = hasDestination_ = hasPath_ = false;
+            status_ = NavMeshPathStatus::Invalid;
+            corners_.clear();
+        } else if (!state.pathPending && state.hasPath) {
+            corners_ = crowd.corners(id_);
+            hasPath_ = !corners_.empty();
+            remaining_ = NavMeshPath{NavMeshPathStatus::Complete, corners_}.length();
+            if (hasPath_) pathEnd_ = corners_.back();
+            status_ = state.partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
+            if (remaining_ <= std::max(stoppingDistance, kArrivalTolerance)) {
+                arrive(crowd);
+                if (remaining_ <= kArrivalTolerance) remaining_ = 0;
+            }
+        }
+    } else if (arrived_) {
+        const float d = glm::distance(state.position, pathEnd_);
+        remaining_ = d <= kArrivalTolerance ? 0 : d;
+    }
+    transform().setPosition(state.position);
+    faceMotion(dt);
+    writtenVersion_ = transform().version();
+}
+
+void NavMeshAgent::arrive(NavCrowd& crowd) {
+    crowd.stop(id_); // brakes at the agent's acceleration
+    arrived_ = true;
+    moving_ = hasPath_ = pathPending_ = false;
+    corners_.clear();
+}
+
+void NavMeshAgent::faceMotion(float dt) {
+    if (std::hypot(velocity_.x, velocity_.z) < 0.05f) return;
+    const glm::vec3 f = transform().forward();
+    const float current = std::atan2(f.x, f.z);
+    float turn = std::atan2(velocity_.x, velocity_.z) - current;
+    turn = std::remainder(turn, glm::two_pi<float>());
+    const float step = glm::radians(std::max(angularSpeed, 0.0f)) * dt;
+    turn = std::clamp(turn, -step, step);
+    transform().setRotation(glm::angleAxis(current + turn, kUp));
+}
+
+} // namespace creak

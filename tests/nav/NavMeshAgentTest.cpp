@@ -1,0 +1,203 @@
+#include "nav/NavFixtures.h"
+#include "nav/NavScene.h"
+#include "platform/reflect/Registry.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace creak {
+namespace {
+
+using navtest::NavScene;
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+bool settled(const NavMeshAgent& a) {
+    return !a.pathPending() && a.remainingDistance() <= a.stoppingDistance &&
+           (!a.hasPath() || glm::length(a.velocity()) == 0);
+}
+
+TEST(NavMeshAgent, WalksRoundTheWallAndStopsWithinItsStoppingDistance) {
+    for (float stopping : {0.0f, 2.0f}) {
+        SCOPED_TRACE(stopping);
+        NavScene world(navtest::roomWithWall());
+        NavMeshAgent& agent = world.agent({4, 0, -5});
+        agent.speed = 4.3f;
+        agent.stoppingDistance = stopping;
+        const glm::vec3 goal{4, 0, 5};
+        agent.setDestination(goal);
+        float westmost = 0;
+        ASSERT_TRUE(world.runUntil(
+            [&] {
+                westmost = std::min(westmost, agent.transform().position().x);
+                return settled(agent) && glm::length(agent.velocity()) == 0;
+            },
+            20));
+        const glm::vec3 end = agent.transform().position();
+        EXPECT_LT(westmost, -6.2f); // it went round, not through
+        EXPECT_LE(flatDistance(end, goal), stopping + NavMeshAgent::kArrivalTolerance);
+        EXPECT_GT(flatDistance(end, goal), stopping - 0.3f); // braked in time, no overshoot
+        EXPECT_NEAR(end.y, 0, 0.1f);
+        EXPECT_FALSE(agent.hasPath());
+        EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Complete);
+        // Sent to the same point every frame, as the enemies do, it stays put.
+        world.run(1, [&] { agent.setDestination(goal); });
+        EXPECT_EQ(agent.transform().position(), end);
+        EXPECT_TRUE(settled(agent));
+    }
+}
+
+TEST(NavMeshAgent, RemainingDistanceShrinksOnAStraightPath) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    agent.setDestination({8, 0, 5});
+    EXPECT_TRUE(agent.pathPending()); // searched in the frame's navigation update
+    world.run(NavScene::kFrame);
+    ASSERT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), 16, 0.2f);
+    float last = agent.remainingDistance();
+    int frames = 0;
+    world.runUntil(
+        [&] {
+            EXPECT_LE(agent.remainingDistance(), last + 1e-4f) << "frame " << frames;
+            last = agent.remainingDistance();
+            ++frames;
+            return last <= NavMeshAgent::kArrivalTolerance;
+        },
+        10);
+    EXPECT_LE(last, NavMeshAgent::kArrivalTolerance);
+    EXPECT_GT(frames, 200); // 16 m at 3.5 m/s: a steady walk, not a jump
+    // Facing the way it walked (east, yaw 90 degrees).
+    EXPECT_NEAR(agent.transform().forward().x, 1, 0.05f);
+}
+
+TEST(NavMeshAgent, UnreachableDestinationGivesAPartialPathEndingAtTheNearestPoint) {
+    NavScene world(navtest::roomWithIsland());
+    NavMeshAgent& agent = world.agent({-5, 0, -5});
+    agent.speed = 5;
+    agent.setDestination({18, 0, 0});
+    world.run(0.1f);
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Partial);
+    ASSERT_TRUE(
+        world.runUntil([&] { return settled(agent) && glm::length(agent.velocity()) == 0; }, 20));
+    const glm::vec3 end = agent.transform().position();
+    EXPECT_NEAR(end.x, 9.6f, 0.3f);
+    EXPECT_NEAR(end.z, 0.5f, 0.7f);
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Partial);
+}
+
+TEST(NavMeshAgent, DestinationOffTheMeshIsRefused) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-5, 0, -5});
+    agent.setDestination({40, 0, 40});
+    world.run(0.2f);
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Invalid);
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {-5, 0, -5}), 0, 0.01f);
+}
+
+TEST(NavMeshAgent, DisabledAgentStaysWhereItIs) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    agent.setDestination({8, 0, 5});
+    world.run(1);
+    const glm::vec3 halted = agent.transform().position();
+    ASSERT_GT(halted.x, -7.5f);
+    agent.setEnabled(false);
+    world.run(1);
+    EXPECT_EQ(agent.transform().position(), halted);
+    EXPECT_EQ(agent.velocity(), glm::vec3(0));
+    EXPECT_FALSE(agent.hasPath());
+    // Enabled again it starts from there and goes where it is sent.
+    agent.setEnabled(true);
+    agent.setDestination({8, 0, 5});
+    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
+}
+
+TEST(NavMeshAgent, StoppedAgentBrakesKeepsItsDestinationAndResumes) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    agent.setDestination({8, 0, 5});
+    world.run(1);
+    agent.isStopped = true;
+    world.run(1);
+    EXPECT_EQ(agent.velocity(), glm::vec3(0));
+    const glm::vec3 held = agent.transform().position();
+    world.run(0.5f);
+    EXPECT_EQ(agent.transform().position(), held);
+    EXPECT_TRUE(agent.hasPath());
+    agent.isStopped = false;
+    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
+}
+
+TEST(NavMeshAgent, WarpMovesAtOnceAndForgetsThePath) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    agent.setDestination({8, 0, 5});
+    world.run(0.5f);
+    ASSERT_TRUE(agent.warp({3, 0.5f, -6}));
+    EXPECT_NEAR(glm::distance(agent.transform().position(), {3, 0, -6}), 0, 0.1f);
+    EXPECT_FALSE(agent.hasPath());
+    world.run(0.5f);
+    EXPECT_NEAR(glm::distance(agent.transform().position(), {3, 0, -6}), 0, 0.1f);
+    // Nowhere near the mesh: refused, the agent stays.
+    EXPECT_FALSE(agent.warp({40, 0, 40}));
+    EXPECT_NEAR(glm::distance(agent.transform().position(), {3, 0, -6}), 0, 0.1f);
+}
+
+TEST(NavMeshAgent, FollowsItsObjectWhenTheGameMovesIt) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    world.run(0.2f);
+    agent.transform().setPosition({5, 0, -5});
+    world.run(0.2f);
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {5, 0, -5}), 0, 0.05f);
+    agent.setDestination({5, 0, -8});
+    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 5));
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {5, 0, -8}), 0, 0.2f);
+}
+
+TEST(NavMeshAgent, AgentsPassingHeadOnKeepApart) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& a = world.agent({-8, 0, 5}, "A");
+    NavMeshAgent& b = world.agent({8, 0, 5}, "B");
+    a.setDestination({8, 0, 5});
+    b.setDestination({-8, 0, 5});
+    float closest = 100;
+    world.run(8, [&] {
+        closest =
+            std::min(closest, flatDistance(a.transform().position(), b.transform().position()));
+    });
+    const float radius = world.nav().settings().agentRadius;
+    EXPECT_GT(closest, 1.5f * radius);
+    EXPECT_NEAR(flatDistance(a.transform().position(), {8, 0, 5}), 0, 0.3f);
+    EXPECT_NEAR(flatDistance(b.transform().position(), {-8, 0, 5}), 0, 0.3f);
+}
+
+TEST(NavMeshAgent, IsDrivenByNameThroughReflection) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    const TypeInfo* type = reflect::find("NavMeshAgent");
+    ASSERT_TRUE(type);
+    for (const char* name :
+         {"speed", "acceleration", "angularSpeed", "stoppingDistance", "destination", "isStopped",
+          "enabled", "velocity", "pathPending", "remainingDistance", "hasPath", "pathStatus"})
+        EXPECT_TRUE(reflect::findField(*type, name)) << name;
+    ASSERT_TRUE(reflect::findField(*type, "destination")->set(agent, Value(glm::vec3(8, 0, 5))));
+    EXPECT_TRUE(agent.pathPending());
+    EXPECT_FALSE(reflect::findField(*type, "hasPath")->set(agent, Value(true)));
+    world.run(0.5f);
+    const Value remaining = reflect::findField(*type, "remainingDistance")->get(agent);
+    ASSERT_TRUE(remaining.as<float>());
+    EXPECT_NEAR(*remaining.as<float>(), agent.remainingDistance(), 1e-6f);
+    EXPECT_TRUE(reflect::callOperation(agent, "warp", {Value(glm::vec3(0, 0, -5))}));
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {0, 0, -5}), 0, 0.1f);
+}
+
+} // namespace
+} // namespace creak

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -140,6 +141,29 @@ TEST(ClipFileTest, BadFilesAreRefusedWithTheLineOfTheFault) {
         EXPECT_TRUE(r.clips.empty());
         EXPECT_TRUE(r.error.starts_with(std::string("clips/bob.clip:") + c.error)) << r.error;
     }
+}
+
+// Every cut of a good file either still reads or is refused with its file and line.
+TEST(ClipFileTest, ACutFileNeverCrashesTheReader) {
+    std::ifstream in(fixtures() / "doors.clip");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(text.size(), 100u);
+    int refused = 0;
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        const ClipFileResult r = parseClipFile(text.substr(0, cut), "doors.clip");
+        if (r.ok()) {
+            EXPECT_FALSE(r.clips.empty());
+            continue;
+        }
+        ++refused;
+        EXPECT_TRUE(r.clips.empty());
+        ASSERT_TRUE(r.error.starts_with("doors.clip:")) << r.error;
+        const int line = std::atoi(r.error.c_str() + 11);
+        EXPECT_GE(line, 1) << r.error;
+        EXPECT_LE(line, 1 + std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n'))
+            << r.error;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(ClipFileTest, AMissingFileIsAnErrorNamingIt) {

@@ -113,3 +113,79 @@ TEST(OpenAlLoopback, FlatSourcesAreEvenAndTheMasterVolumeScalesEverything) {
     }
     EXPECT_GT(unity, 0.05);
 }
+
+TEST(OpenAlLoopback, SpatialBlendAndSpreadShapeWhatIsHeard) {
+    struct Case {
+        float blend;
+        float spread;
+        float x;      // metres to the right of the listener
+        double right; // loudness of each channel, of a fully 3D source 1 m to the right
+        double left;
+    };
+    // 4 m is 4 times the minimum distance: fully 3D hears a quarter of the level, half
+    // 3D 0.5 + 0.5 / 4; a spread of 360 swaps the sides (the mirrored picture).
+    const Case cases[] = {{1, 0, 1, 1, 0},
+                          {1, 0, 4, 0.25, 0},
+                          {0.5f, 0, 4, 0.625, 0},
+                          {1, 360, 4, 0, 0.25},
+                          {1, 150, 4, -1, -1}};
+    double reference = 0;
+    for (const Case& c : cases) {
+        Loopback lb;
+        if (!lb.device) GTEST_SKIP() << "this OpenAL has no loopback device";
+        writeTone(lb.f->assets.file("tone.wav"), 0.4f, kRate);
+        Object& o = lb.f->scene.create("Speaker");
+        o.transform().setPosition({c.x, 0, 0});
+        auto* s = o.add<AudioSource>();
+        s->clip = "tone";
+        s->spatialBlend = c.blend;
+        s->spread = c.spread;
+        s->play();
+        lb.run(0.4f);
+        const Loudness l = rms(lb.rendered, 0, lb.frames());
+        if (reference == 0) reference = l.right;
+        const std::string label = std::to_string(c.blend) + " / " + std::to_string(c.spread);
+        if (c.right < 0) {
+            EXPECT_GT(l.left, 0.1 * l.right) << "a wider source reaches the far side: " << label;
+            EXPECT_LT(l.left, l.right) << label;
+            continue;
+        }
+        EXPECT_NEAR(l.right / reference, c.right, 0.02) << label;
+        EXPECT_NEAR(l.left / reference, c.left, 0.02) << label;
+    }
+    EXPECT_GT(reference, 0.1);
+}
+
+TEST(OpenAlLoopback, ThePauseMenuSilencesAllButSourcesThatIgnoreIt) {
+    Loopback lb;
+    if (!lb.device) GTEST_SKIP() << "this OpenAL has no loopback device";
+    writeTone(lb.f->assets.file("tone.wav"), 2, kRate);
+    auto speaker = [&](const char* name, glm::vec3 at, bool ignorePause) {
+        Object& o = lb.f->scene.create(name);
+        o.transform().setPosition(at);
+        auto* s = o.add<AudioSource>();
+        s->clip = "tone";
+        s->spatialBlend = 1;
+        s->ignoreListenerPause = ignorePause;
+        s->play();
+        return s;
+    };
+    AudioSource* effect = speaker("Effect", {-1, 0, 0}, false); // heard on the left
+    speaker("BG_Musik", {1, 0, 0}, true);                       // heard on the right
+    lb.run(0.2f);
+    lb.f->engine.time().timeScale = 0;
+    const std::size_t pausedFrom = lb.frames();
+    lb.run(0.4f);
+    const std::size_t pausedTo = lb.frames();
+    lb.f->engine.time().timeScale = 1;
+    lb.run(0.2f);
+
+    const Loudness before = rms(lb.rendered, 0, pausedFrom);
+    const Loudness paused = rms(lb.rendered, pausedFrom + 882, pausedTo);
+    const Loudness after = rms(lb.rendered, pausedTo + 882, lb.frames());
+    EXPECT_GT(before.left, 0.2);
+    EXPECT_LT(paused.left, 1e-4) << "the effect is held";
+    EXPECT_NEAR(paused.right, before.right, 0.02) << "the music plays on";
+    EXPECT_NEAR(after.left, before.left, 0.02) << "the effect resumes";
+    EXPECT_NEAR(effect->time(), 0.4f, 1e-4f);
+}

@@ -16,7 +16,7 @@ struct VoiceParams {
     float pitch = 1; // never negative
     bool loop = false;
     float spatialBlend = 0; // 0 flat, 1 positioned and attenuated by distance
-    float spread = 0;       // degrees: 0 a point, 360 all around the listener
+    float spread = 0;       // degrees: 0 a point, 180 all around, 360 the point mirrored
     float minDistance = 1;
     float maxDistance = 500;
     glm::vec3 position{0};

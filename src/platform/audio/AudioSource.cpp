@@ -66,11 +66,11 @@ void AudioSource::unPause() {
 
 void AudioSource::setPaused(bool paused) {
     // Count the time up to now under the old state, so the change is exact.
-    catchUp(main_);
-    for (Playback& p : oneShots_)
-        catchUp(p);
+    const std::vector<Playback*> all = playbacks();
+    for (Playback* p : all)
+        catchUp(*p);
     paused_ = paused;
-    for (Playback* p : playbacks())
+    for (Playback* p : all)
         holdVoice(*p);
 }
 

@@ -21,7 +21,7 @@ class AudioSource : public Component {
     float pitch = 1; // playback speed; 0 holds, negative counts as 0
     bool loop = false;
     float spatialBlend = 0; // 0 flat, 1 fully 3D
-    float spread = 0;       // degrees
+    float spread = 0;       // degrees: 0 a point, 180 all around, 360 left and right swapped
     bool mute = false;
     bool playOnAwake = true;
     std::string outputGroup; // a group of the mixer; empty plays straight into the master

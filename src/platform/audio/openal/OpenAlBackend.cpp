@@ -22,12 +22,15 @@ glm::vec3 toAl(const glm::vec3& v) {
     return {v.x, v.y, -v.z};
 }
 
-// OpenAL widens a source over the angle 2·asin(radius / distance), all around from
-// radius >= distance.
+// Spread widens a point source up to 180 degrees, where it is heard all around;
+// beyond that it narrows again with left and right swapped, so 360 is the point source
+// mirrored (what the game's mirrored picture needs). OpenAL widens a source over the
+// angle 2·asin(radius / distance).
 float radiusForSpread(float spreadDegrees, float distance) {
-    if (spreadDegrees <= 0) return 0;
-    if (spreadDegrees >= 180) return distance;
-    return distance * std::sin(glm::radians(spreadDegrees) / 2);
+    const float width = spreadDegrees > 180 ? 360 - spreadDegrees : spreadDegrees;
+    if (width <= 0) return 0;
+    if (width >= 180) return distance;
+    return distance * std::sin(glm::radians(width) / 2);
 }
 
 } // namespace
@@ -45,6 +48,7 @@ struct OpenAlBackend::Impl {
     std::map<Voice, ALuint> voices;
     std::map<const AudioClip*, Buffer> buffers;
     glm::vec3 listenerPosition{0};
+    glm::vec3 listenerRight{1, 0, 0};
     Voice next = 1;
     bool warnedFull = false;
 
@@ -119,7 +123,10 @@ struct OpenAlBackend::Impl {
             alSourcef(s, AL_SOURCE_RADIUS, 0);
             return;
         }
-        const glm::vec3 at = toAl(p.position);
+        glm::vec3 world = p.position;
+        if (p.spread > 180) // mirrored across the listener's median plane
+            world -= 2 * glm::dot(world - listenerPosition, listenerRight) * listenerRight;
+        const glm::vec3 at = toAl(world);
         alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
         alSource3f(s, AL_POSITION, at.x, at.y, at.z);
         alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
@@ -232,6 +239,7 @@ void OpenAlBackend::stop(Voice voice) {
 
 void OpenAlBackend::setListener(const ListenerParams& listener) {
     impl_->listenerPosition = listener.position;
+    impl_->listenerRight = listener.rotation * glm::vec3(1, 0, 0);
     const glm::vec3 p = toAl(listener.position);
     const glm::vec3 at = toAl(listener.rotation * glm::vec3(0, 0, 1));
     const glm::vec3 up = toAl(listener.rotation * glm::vec3(0, 1, 0));

@@ -38,25 +38,71 @@ class Drawing : public UiFixture {
     }
 };
 
-TEST_F(Drawing, ConsecutiveQuadsOfOneTextureShareABatch) {
-    auto sprite = checker();
-    image("A", {0, 0}, {10, 10}, sprite);
-    image("B", {20, 0}, {10, 10}, sprite);
-    image("C", {40, 0}, {10, 10}, sprite);
-    text("Label", {0, 20}, {200, 30}, "Hi");
-    image("D", {60, 0}, {10, 10}, sprite);
-    image("Plain", {80, 0}, {10, 10});
+TEST_F(Drawing, QuadsOfOneTextureShareABatchWhereTheOrderAllows) {
+    const std::shared_ptr<const ImageData> sprite = checker();
+    const std::shared_ptr<const ImageData> plain;
+    const auto font = std::make_shared<const ImageData>(); // stands for the atlas of the texts
+    struct Element {
+        const char* kind; // "sprite", "plain" or "text"
+        glm::vec2 min, size;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Element> elements;
+        std::vector<std::pair<std::shared_ptr<const ImageData>, std::size_t>>
+            batches; // texture, quads
+    };
+    const Case cases[] = {
+        {"apart: one batch per texture",
+         {{"sprite", {0, 0}, {10, 10}},
+          {"text", {0, 20}, {200, 30}},
+          {"sprite", {20, 0}, {10, 10}},
+          {"plain", {40, 0}, {10, 10}},
+          {"sprite", {60, 0}, {10, 10}}},
+         {{sprite, 3}, {font, 2}, {plain, 1}}},
+        {"labelled panels: panels first, then all labels",
+         {{"plain", {0, 0}, {100, 40}},
+          {"text", {0, 0}, {100, 40}},
+          {"plain", {200, 0}, {100, 40}},
+          {"text", {200, 0}, {100, 40}}},
+         {{plain, 2}, {font, 4}}},
+        {"stacked: drawn as ordered",
+         {{"sprite", {0, 0}, {50, 50}},
+          {"plain", {25, 25}, {50, 50}},
+          {"sprite", {40, 40}, {50, 50}}},
+         {{sprite, 1}, {plain, 1}, {sprite, 1}}},
+        {"overlapping sprites of one texture stay together and in order",
+         {{"sprite", {0, 0}, {50, 50}},
+          {"sprite", {25, 25}, {50, 50}},
+          {"plain", {200, 200}, {10, 10}}},
+         {{sprite, 2}, {plain, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& group = box(c.what, {0, 0}, {0, 0});
+        for (const Element& e : c.elements) {
+            if (std::string(e.kind) == "text")
+                text("Label", e.min, e.size, "Ok", &group);
+            else
+                image("Image", e.min, e.size, std::string(e.kind) == "sprite" ? sprite : plain,
+                      &group);
+        }
+        frame();
+        ASSERT_EQ(batches().size(), c.batches.size());
+        for (std::size_t i = 0; i < c.batches.size(); ++i) {
+            const auto& [texture, quads] = c.batches[i];
+            if (texture == font) {
+                EXPECT_TRUE(batches()[i].texture && batches()[i].texture != sprite) << i;
+            } else {
+                EXPECT_EQ(batches()[i].texture, texture) << i;
+            }
+            EXPECT_EQ(batches()[i].vertices.size(), quads * 6) << i;
+        }
+        group.setActive(false);
+    }
+    // Frames replace the lists rather than adding to them.
     frame();
-    ASSERT_EQ(batches().size(), 4u);
-    EXPECT_EQ(batches()[0].texture, sprite);
-    EXPECT_EQ(batches()[0].vertices.size(), 18u);
-    EXPECT_NE(batches()[1].texture, nullptr);
-    EXPECT_EQ(batches()[1].vertices.size(), 12u);
-    EXPECT_EQ(batches()[2].texture, sprite);
-    EXPECT_EQ(batches()[3].texture, nullptr);
-    // The next frame replaces the lists rather than adding to them.
-    frame();
-    EXPECT_EQ(quadCount(), 7u);
+    EXPECT_EQ(quadCount(), 0u);
 }
 
 TEST_F(Drawing, HierarchyOrderIsDrawingOrderAndHiddenPartsDrawNothing) {

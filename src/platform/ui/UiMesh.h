@@ -9,25 +9,37 @@
 
 namespace creak {
 
-// Writes quads into a frame's batch list, starting a new batch only when the
-// texture changes, and reusing the vectors of the previous frame.
+// Collects a frame's quads element by element, in drawing order, then writes them
+// as few batches as the order allows: an element may move ahead of earlier ones
+// that it does not overlap, so that elements of one texture draw together, while
+// of any two elements that overlap the later is still drawn on top.
 class UiMesh {
   public:
-    explicit UiMesh(std::vector<UiBatch>& batches) : batches_(batches) {}
-    UiMesh(const UiMesh&) = delete;
-    UiMesh& operator=(const UiMesh&) = delete;
-    ~UiMesh() { batches_.resize(used_); }
-
+    // Quads added after this belong to a new element.
+    void beginElement() { newRun_ = true; }
     // `rect` in screen pixels; `uvTopLeft` and `uvBottomRight` are the texture
     // coordinates of those corners (v = 0 at the texture's top row).
     void quad(const ScreenRect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
               const Color& color, const std::shared_ptr<const ImageData>& texture);
+    // Writes the batches (reusing the vectors already in `out`) and starts afresh.
+    void writeBatches(std::vector<UiBatch>& out);
 
   private:
-    UiBatch& batchFor(const std::shared_ptr<const ImageData>& texture);
+    // Consecutive quads of one element and one texture.
+    struct Run {
+        std::shared_ptr<const ImageData> texture;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        ScreenRect bounds;
+        int depth = 0;
+        int textureRank = 0;
+    };
+    void placeRuns();
 
-    std::vector<UiBatch>& batches_;
-    std::size_t used_ = 0;
+    std::vector<UiVertex> vertices_;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> order_;
+    bool newRun_ = true;
 };
 
 } // namespace creak

@@ -175,10 +175,11 @@ void UiSystem::beforeUpdate() {
 }
 
 void UiSystem::afterLateUpdate() {
-    UiOverlay& overlay = scene_.service<UiOverlay>();
-    UiMesh mesh(overlay.batches);
-    forEachGraphic(
-        [&](Graphic& g, const ScreenRect& pixels, float scale) { g.draw(mesh, pixels, scale); });
+    forEachGraphic([&](Graphic& g, const ScreenRect& pixels, float scale) {
+        mesh_.beginElement();
+        g.draw(mesh_, pixels, scale);
+    });
+    mesh_.writeBatches(scene_.service<UiOverlay>().batches);
 }
 
 } // namespace creak

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneService.h"
 #include "platform/input/ScreenElement.h"
+#include "platform/ui/UiMesh.h"
 
 #include <functional>
 #include <map>
@@ -69,6 +70,7 @@ class UiSystem : public SceneService {
     Scene& scene_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Pointer> pointers_;
+    UiMesh mesh_;
 };
 
 } // namespace creak

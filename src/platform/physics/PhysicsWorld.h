@@ -25,7 +25,9 @@ inline constexpr unsigned kDefaultRaycastLayers = ~layers::maskOf(layers::kIgnor
 // The physics of one scene: made by scene.service<PhysicsWorld>(). Each physics step
 // it brings moved colliders up to date, steps the simulation by the step length, writes
 // body poses back to their transforms, then calls, in that order and in the order the
-// colliders were registered, trigger enter/stay/exit and collision enter.
+// colliders were registered, trigger enter/stay/exit and collision enter. A collider
+// reaches the world when it is enabled; later changes to its fields, its object's layer or
+// its transform reach the world, and so the queries, at the next physics step.
 class PhysicsWorld : public SceneService {
   public:
     explicit PhysicsWorld(Scene& scene);

@@ -272,7 +272,7 @@ void BulletWorld::rebuild(BodyRecord& r) {
     build(r);
     if (hadBody && r.dynamic()) {
         r.rigid()->setLinearVelocity(v);
-        r.rigid()->setAngularVelocity(w);
+        r.rigid()->setAngularVelocity(r.freezeRotation ? btVector3(0, 0, 0) : w);
     }
 }
 

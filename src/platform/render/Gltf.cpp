@@ -235,10 +235,14 @@ void appendPrimitive(Mesh& mesh, const json& prim, const Reader& r) {
         for (std::size_t i = 0; i < n; ++i)
             idx[i] = std::uint32_t(i);
     }
+    if (idx.size() % 3 != 0) throw Failure("a primitive's index count is not a multiple of 3");
     for (std::uint32_t& i : idx) {
         if (i >= n) throw Failure("an index points past the vertices");
         i += base;
     }
+    // The mirror turns every triangle inside out: wind them the other way round.
+    for (std::size_t t = 0; t < idx.size(); t += 3)
+        std::swap(idx[t + 1], idx[t + 2]);
     mesh.submeshes.push_back({std::uint32_t(mesh.indices.size()), std::uint32_t(idx.size())});
     mesh.indices.insert(mesh.indices.end(), idx.begin(), idx.end());
     if (normals.empty()) {

@@ -15,8 +15,8 @@ class Object;
 class Scene;
 
 // What a glTF 2.0 file (.gltf with its buffers, or .glb) holds, turned into our
-// frame: glTF's right-handed axes become ours by mirroring X, which also turns its
-// counter-clockwise front faces into our clockwise ones.
+// frame: glTF's right-handed axes become ours by mirroring X, and each triangle's
+// winding is reversed so that its front stays its front.
 struct GltfModel {
     struct Node {
         std::string name;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/openal/OpenAlBackend.h"
+#include "platform/core/Log.h"
 
 #include <cmath>
 
@@ -188,4 +189,28 @@ TEST(OpenAlLoopback, ThePauseMenuSilencesAllButSourcesThatIgnoreIt) {
     EXPECT_NEAR(paused.right, before.right, 0.02) << "the music plays on";
     EXPECT_NEAR(after.left, before.left, 0.02) << "the effect resumes";
     EXPECT_NEAR(effect->time(), 0.4f, 1e-4f);
+}
+
+TEST(OpenAlLoopback, MoreSoundsThanVoicesAreSkippedWithOneWarningAndVoicesComeBack) {
+    Loopback lb;
+    if (!lb.device) GTEST_SKIP() << "this OpenAL has no loopback device";
+    writeTone(lb.f->assets.file("tick.wav"), 0.1f, kRate);
+    auto* s = lb.f->scene.create("Clock").add<AudioSource>();
+    LogCapture log;
+    log::setQuiet(true);
+    for (int i = 0; i < 400; ++i)
+        s->playOneShot("tick");
+    log::setQuiet(false);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("every OpenAL source is in use"));
+    lb.run(0.1f);
+    EXPECT_GT(rms(lb.rendered, 0, lb.frames()).left, 0.05);
+
+    s->clip = "tick";
+    s->play();
+    const std::size_t from = lb.frames();
+    lb.run(0.1f);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_GT(rms(lb.rendered, from, lb.frames()).left, 0.01) << "the voices were given back";
+    EXPECT_EQ(log.lines().size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
 
 #include <set>
 #include <stb/stb_image_write.h>
@@ -120,6 +121,11 @@ TEST_F(Drawing, HierarchyOrderIsDrawingOrderAndHiddenPartsDrawNothing) {
     EXPECT_EQ(v[6].color, Color(0, 1, 0));
     EXPECT_EQ(v[12].color, Color(0, 0, 1));
 
+    front.color.a = 0; // an invisible touch area
+    frame();
+    EXPECT_EQ(quadCount(), 2u);
+    EXPECT_EQ(scene->service<UiSystem>().hitGraphic({140, 140}), &front);
+    front.color.a = 1;
     back.setEnabled(false); // its child still draws
     frame();
     EXPECT_EQ(quadCount(), 2u);

@@ -176,6 +176,8 @@ void UiSystem::beforeUpdate() {
 
 void UiSystem::afterLateUpdate() {
     forEachGraphic([&](Graphic& g, const ScreenRect& pixels, float scale) {
+        // A fully transparent graphic (an invisible touch area) still catches pointers.
+        if (g.drawColor().a <= 0) return;
         mesh_.beginElement();
         g.draw(mesh_, pixels, scale);
     });

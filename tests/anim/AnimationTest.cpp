@@ -118,6 +118,8 @@ TEST_F(AnimationTest, SettingTheTimeJumpsThePose) {
 struct EventCase {
     const char* what;
     WrapMode wrap;
+    float speed;
+    float startAt;
     float dt;
     int frames;
     int atStart, atHalf, atEnd;
@@ -125,13 +127,17 @@ struct EventCase {
 
 TEST_F(AnimationTest, EventsFireOncePerPassAtTheirTime) {
     const EventCase cases[] = {
-        {"loop, small frames, two passes", WrapMode::Loop, 0.125f, 16, 2, 2, 2},
-        {"loop, frames land on the events", WrapMode::Loop, 0.5f, 4, 2, 2, 2},
-        {"a frame steps over the middle", WrapMode::Loop, 0.75f, 1, 1, 1, 0},
-        {"one frame spans several passes", WrapMode::Loop, 2.5f, 1, 3, 2, 2},
-        {"once clip, then stopped", WrapMode::Once, 0.25f, 12, 1, 1, 1},
-        {"once clip stepped over whole", WrapMode::Once, 3, 1, 1, 1, 1},
-        {"clamped clip holds silently", WrapMode::ClampForever, 0.25f, 12, 1, 1, 1},
+        {"loop, small frames, two passes", WrapMode::Loop, 1, 0, 0.125f, 16, 2, 2, 2},
+        {"loop, frames land on the events", WrapMode::Loop, 1, 0, 0.5f, 4, 2, 2, 2},
+        {"a frame steps over the middle", WrapMode::Loop, 1, 0, 0.75f, 1, 1, 1, 0},
+        {"one frame spans several passes", WrapMode::Loop, 1, 0, 2.5f, 1, 3, 2, 2},
+        {"loop backwards, two passes", WrapMode::Loop, -1, 0, 0.125f, 16, 2, 2, 2},
+        {"loop backwards from the middle", WrapMode::Loop, -2, 0.75f, 0.25f, 2, 1, 1, 1},
+        {"once clip, then stopped", WrapMode::Once, 1, 0, 0.25f, 12, 1, 1, 1},
+        {"once clip stepped over whole", WrapMode::Once, 1, 0, 3, 1, 1, 1, 1},
+        {"once clip backwards from its end", WrapMode::Once, -1, 1, 0.25f, 6, 1, 1, 1},
+        {"clamped clip holds silently", WrapMode::ClampForever, 1, 0, 0.25f, 12, 1, 1, 1},
+        {"speed 0 raises nothing", WrapMode::Loop, 0, 0.5f, 0.25f, 8, 0, 0, 0},
     };
     int n = 0;
     for (const EventCase& c : cases) {
@@ -145,6 +151,8 @@ TEST_F(AnimationTest, EventsFireOncePerPassAtTheirTime) {
                 {{1, "count", Value(3)}, {0, "creak", Value()}, {0.5f, "step", Value(0.5f)}})},
             &o);
         a.play(name);
+        a.setSpeed(name, c.speed);
+        a.setTime(name, c.startAt);
         frames(c.frames, c.dt);
         EXPECT_EQ(probe->callsOf("creak"), c.atStart);
         EXPECT_EQ(probe->callsOf("step 0.5"), c.atHalf);

@@ -48,7 +48,8 @@ bool AnimationState::advanceLoop(double delta, std::vector<const ClipEvent*>& du
     const bool forward = delta > 0;
     const double passStart = forward ? 0 : len;
     const double passEnd = forward ? len : 0;
-    double at = time_;
+    // Backwards, the start of the clip is the end of a pass: start the next one.
+    double at = !forward && time_ <= 0 ? len : time_;
     double end = at + delta;
     if (forward ? end < len - kEndTolerance : end > kEndTolerance) {
         collect(at, end, false, due);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Renderer.h"
+
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,9 @@ class Screen {
     std::optional<glm::ivec2> takeResolutionRequest();
     // What the window really has now.
     void reportSize(glm::ivec2 size, bool fullscreen);
+    // What the last frame cost to draw, as the window reports it.
+    const RenderStats& renderStats() const { return renderStats_; }
+    void reportRenderStats(const RenderStats& stats) { renderStats_ = stats; }
 
     int targetFrameRate = -1; // frames per second; <= 0 leaves only vsync to pace
     int vSyncCount = 1;       // 0 off, 1 every refresh
@@ -49,6 +54,7 @@ class Screen {
     bool fullscreen_ = false;
     std::optional<glm::ivec2> request_;
     int quality_ = 2;
+    RenderStats renderStats_;
 };
 
 // The engine's screen, made on first use.

@@ -132,6 +132,7 @@ void SdlWindow::draw() {
     if (Scene* scene = engine_.scene()) {
         renderer_->lastFrameSeconds = lastFrameSeconds_;
         renderer_->render(*scene, drawable_, screen_);
+        screen_.reportRenderStats(renderer_->stats());
     }
 }
 

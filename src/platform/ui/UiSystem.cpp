@@ -17,16 +17,19 @@ namespace {
 
 constexpr int kMousePointer = -1;
 
-void walk(Object& o, const ScreenRect& parent, float scale,
+// Visits the enabled graphics of an active object laid out in `rect` (canvas
+// units), then its active children.
+void walk(Object& o, const ScreenRect& rect, float scale,
           const std::function<void(Graphic&, const ScreenRect&, float)>& visit) {
-    if (!o.activeInHierarchy()) return;
-    const RectTransform* rt = o.get<RectTransform>();
-    const ScreenRect rect = rt ? rt->rectIn(parent) : parent;
     for (const auto& c : o.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
             visit(*g, {rect.min * scale, rect.max * scale}, scale);
-    for (Transform* child : o.transform().children())
-        walk(child->object(), rect, scale, visit);
+    for (Transform* t : o.transform().children()) {
+        Object& child = t->object();
+        if (!child.activeInHierarchy()) continue;
+        const RectTransform* rt = child.get<RectTransform>();
+        walk(child, rt ? rt->rectIn(rect) : rect, scale, visit);
+    }
 }
 
 // Whether a component may take pointer events (anything but drawing and layout).
@@ -67,17 +70,9 @@ std::vector<Ref<Canvas>> UiSystem::sortedCanvases() const {
 }
 
 void UiSystem::forEachGraphic(const Visit& visit) const {
-    for (const Ref<Canvas>& c : sortedCanvases()) {
-        const ScreenRect rect = c->rect();
-        const float scale = c->scaleFactor();
-        // The canvas object covers the screen whatever its own RectTransform says.
-        Object& root = c->object();
-        for (const auto& comp : root.components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled())
-                visit(*g, {rect.min * scale, rect.max * scale}, scale);
-        for (Transform* child : root.transform().children())
-            walk(child->object(), rect, scale, visit);
-    }
+    // The canvas object covers the screen whatever its own RectTransform says.
+    for (const Ref<Canvas>& c : sortedCanvases())
+        walk(c->object(), c->rect(), c->scaleFactor(), visit);
 }
 
 Graphic* UiSystem::hitGraphic(glm::vec2 screen) const {

@@ -44,13 +44,13 @@ say() {
 # Footsteps: a short dull knock on concrete, crunching grit on gravel, a slosh in water.
 i=1
 for f in 900 1100 1300 1000; do
-    make footstep_concrete_$i 0.14 brownnoise -- lowpass $f fade q 0.002 0.14 0.12
+    make footstep_concrete_$i 0.14 brownnoise -- lowpass $f fade l 0.002 0.14 0.12
     make footstep_sticky_$i 0.22 brownnoise -- lowpass $f tremolo 30 60 fade q 0.02 0.22 0.16
     i=$((i + 1))
 done
 i=1
 for t in 45 60 75 52; do
-    make footstep_gravel_$i 0.24 whitenoise -- band 2500 1800 tremolo $t 90 fade q 0.005 0.24 0.2
+    make footstep_gravel_$i 0.24 whitenoise -- band 2500 1800 tremolo $t 90 fade l 0.005 0.24 0.2
     i=$((i + 1))
 done
 i=1
@@ -60,8 +60,8 @@ for f in 1800 2400 2100; do
 done
 
 # Doors: a rising creak, a heavy thud, a locked handle rattling.
-make door_open 1.3 sawtooth 95:150 -- tremolo 22 75 lowpass 1800 highpass 60 fade q 0.05 1.3 0.4
-make door_close 0.5 brownnoise -- lowpass 260 overdrive 8 gain -8 fade q 0.002 0.5 0.45
+make door_open 1.3 sawtooth 95:150 -- tremolo 22 75 lowpass 1800 lowpass 1800 highpass 60 fade q 0.05 1.3 0.4
+make door_close 0.5 brownnoise -- lowpass 260 overdrive 8 gain -8 fade l 0.002 0.5 0.45
 make door_rattle 0.7 brownnoise -- lowpass 1200 tremolo 11 100 fade q 0.01 0.7 0.2
 make door_unlock 0.25 square 1400 -- tremolo 40 100 lowpass 3500 fade q 0.001 0.25 0.2
 make gate_open 1.8 sawtooth 60:85 -- tremolo 14 80 lowpass 900 fade q 0.1 1.8 0.5
@@ -78,21 +78,21 @@ make alarm 1.6 square 880 -- tremolo 4 100 lowpass 3000
 make alarm_warning 1.2 square 600:1200 -- lowpass 3000 repeat 1
 
 # Weapons and blasts.
-make gunshot 0.7 whitenoise -- lowpass 3500 overdrive 15 gain -15 fade q 0.0005 0.7 0.68 gain -6 gain -6 reverb 25
-make shotgun_shot 1.0 brownnoise -- lowpass 2500 overdrive 25 gain -25 fade q 0.0005 1.0 0.97 gain -6 gain -6 reverb 35
+make gunshot 0.7 whitenoise -- lowpass 3500 overdrive 15 gain -15 fade l 0.0005 0.7 0.68 gain -6 gain -6 reverb 25
+make shotgun_shot 1.0 brownnoise -- lowpass 2500 overdrive 25 gain -25 fade l 0.0005 1.0 0.97 gain -6 gain -6 reverb 35
 make shotgun_load 0.35 square 300 -- tremolo 18 100 lowpass 2500 fade q 0.001 0.35 0.1
 make shotgun_empty 0.08 square 1600 -- fade q 0 0.08 0.07
 make plasma_shot 0.6 sine 1800:200 -- tremolo 60 40 fade q 0.001 0.6 0.3
-make crossbow_shot 0.3 whitenoise -- band 900 400 fade q 0.001 0.3 0.28
-make explosion 2.5 brownnoise -- lowpass 380 overdrive 20 gain -20 fade q 0.005 2.5 2.3 gain -6 gain -6 reverb 50
+make crossbow_shot 0.3 whitenoise -- band 900 400 fade l 0.001 0.3 0.28
+make explosion 2.5 brownnoise -- lowpass 380 overdrive 20 gain -20 fade l 0.005 2.5 2.3 gain -6 gain -6 reverb 50
 make fuse_hiss 1.0 whitenoise -- highpass 3000 tremolo 25 30
 
 # Water, bodies and handling.
 make splash 0.9 whitenoise -- lowpass 3200 highpass 200 tremolo 7 45 fade q 0.01 0.9 0.8
-make land 0.25 brownnoise -- lowpass 350 fade q 0.002 0.25 0.22
-make land_gravel 0.3 whitenoise -- band 2000 1500 tremolo 50 90 fade q 0.002 0.3 0.26
-make fall_floor 0.6 brownnoise -- lowpass 250 overdrive 10 gain -10 fade q 0.002 0.6 0.55
-make player_hit 0.3 brownnoise -- lowpass 500 overdrive 20 gain -20 fade q 0.001 0.3 0.28
+make land 0.25 brownnoise -- lowpass 350 fade l 0.002 0.25 0.22
+make land_gravel 0.3 whitenoise -- band 2000 1500 tremolo 50 90 fade l 0.002 0.3 0.26
+make fall_floor 0.6 brownnoise -- lowpass 250 overdrive 10 gain -10 fade l 0.002 0.6 0.55
+make player_hit 0.3 brownnoise -- lowpass 500 overdrive 20 gain -20 fade l 0.001 0.3 0.28
 make crouch 0.35 pinknoise -- band 1200 900 fade q 0.1 0.35 0.2
 make stand_up 0.35 pinknoise -- band 900 700 fade q 0.1 0.35 0.2
 make climb_ladder 0.5 square 220 -- tremolo 6 100 lowpass 1200 fade q 0.005 0.5 0.1
@@ -101,7 +101,7 @@ make pickup_key 0.3 sine 3200 -- tremolo 25 100 fade q 0.001 0.3 0.2
 make pickup_coin 0.35 sine 2600 -- tremolo 12 70 fade q 0.001 0.35 0.3
 make reload_pistol 0.3 square 900 -- tremolo 14 100 lowpass 3000 fade q 0.001 0.3 0.1
 make bandage 0.6 pinknoise -- highpass 1500 tremolo 9 80 fade q 0.05 0.6 0.2
-make trap_snap 0.3 square 140 -- overdrive 20 gain -20 lowpass 2500 fade q 0.0005 0.3 0.28
+make trap_snap 0.3 square 140 -- overdrive 20 gain -20 lowpass 2500 fade l 0.0005 0.3 0.28
 make power_hum 3.0 sawtooth 50 -- lowpass 400 tremolo 0.5 20
 make power_off 1.2 sawtooth 200:40 -- lowpass 1200 fade q 0.01 1.2 0.6
 

@@ -34,6 +34,19 @@ TEST_F(AnimationBlendTest, CrossFadeWeightsSumToOneAndReachTheTargetAtTheDuratio
     EXPECT_TRUE(a.isPlaying("Walk"));
 }
 
+TEST_F(AnimationBlendTest, ACrossFadeAskedForEveryFrameStillEndsAtItsDuration) {
+    Animation& a = animate({holdAt("idle", 0), holdAt("Walk", 10)});
+    a.play("idle");
+    frames(1, 0.05f);
+    for (int frame = 1; frame <= 6; ++frame) {
+        a.crossFade("Walk", 0.3f);
+        frames(1, 0.05f);
+        EXPECT_NEAR(a.state("Walk")->weight(), std::min(1.f, frame * 0.05f / 0.3f), 1e-5);
+    }
+    EXPECT_FALSE(a.isPlaying("idle"));
+    EXPECT_NEAR(x(), 10, 1e-4);
+}
+
 TEST_F(AnimationBlendTest, ACrossFadeInterruptedByAnotherKeepsTheSum) {
     Animation& a = animate({holdAt("idle", 0), holdAt("Walk", 10), holdAt("Look", 20)});
     a.play("idle");
@@ -78,15 +91,27 @@ TEST_F(AnimationBlendTest, CrossFadeFromNothingPlaysAtOnce) {
     EXPECT_TRUE(a.isPlaying("idle"));
 }
 
-TEST_F(AnimationBlendTest, PlayEndsAFadeAndStartsFromZero) {
+TEST_F(AnimationBlendTest, PlayEndsAFadeAtFullWeight) {
     Animation& a = animate({holdAt("idle", 0), timeline("Hit", 1, WrapMode::Once)});
     a.play("idle");
     a.crossFade("Hit", 1);
     frames(2, 0.25f);
     a.play("Hit");
     EXPECT_FALSE(a.isPlaying("idle"));
-    EXPECT_FLOAT_EQ(a.state("Hit")->time(), 0);
     EXPECT_FLOAT_EQ(a.state("Hit")->weight(), 1);
+    frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(x(), 0.75f);
+}
+
+TEST_F(AnimationBlendTest, PlayingAPlayingClipEveryFrameLetsItRun) {
+    Animation& a = animate({timeline("HouseDoorLocked", 1, WrapMode::Once)});
+    for (int frame = 0; frame < 3; ++frame) {
+        a.play("HouseDoorLocked");
+        frames(1, 0.25f);
+    }
+    EXPECT_FLOAT_EQ(x(), 0.75f);
+    frames(1, 0.25f); // it ends; asked again, it starts over
+    a.play("HouseDoorLocked");
     frames(1, 0.25f);
     EXPECT_FLOAT_EQ(x(), 0.25f);
 }

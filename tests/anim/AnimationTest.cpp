@@ -249,7 +249,8 @@ TEST_F(AnimationTest, CurvesThatCannotBindWarnOnceAndTheRestStillPlay) {
     log::setQuiet(true);
     a.play("Broken");
     frames(2, 0.25f);
-    a.play("Broken");
+    a.stop();
+    a.play("Broken"); // binds again
     frames(2, 0.25f);
     log::setQuiet(false);
     EXPECT_EQ(log.lines().size(), 3u);

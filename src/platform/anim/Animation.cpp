@@ -74,7 +74,9 @@ bool Animation::play(const std::string& name) {
     for (const auto& s : states_)
         if (s.get() != target) s->halt();
     endFade();
-    begin(*target);
+    // Game code keeps asking for the clip it wants (a door an enemy rattles every step):
+    // a clip already playing goes on rather than freezing at its first frame.
+    if (!target->isPlaying()) begin(*target);
     target->weight_ = 1;
     return true;
 }
@@ -86,18 +88,12 @@ bool Animation::play() {
 bool Animation::crossFade(const std::string& name, float duration) {
     AnimationState* target = state(name);
     if (!target) return false;
+    // Game code asks for the same fade every frame; it runs on to its end.
+    if (target == fadeTarget_) return true;
     const bool othersPlaying = std::any_of(states_.begin(), states_.end(), [&](const auto& s) {
         return s.get() != target && s->isPlaying() && s->weight() > 0;
     });
-    if (!othersPlaying || duration <= 0) {
-        if (!target->isPlaying()) return play(name);
-        // Already playing: it takes the whole weight at once and keeps its time.
-        for (const auto& s : states_)
-            if (s.get() != target) s->halt();
-        endFade();
-        target->weight_ = 1;
-        return true;
-    }
+    if (!othersPlaying || duration <= 0) return play(name);
     if (!target->isPlaying()) {
         begin(*target);
         target->weight_ = 0;

@@ -27,8 +27,8 @@ class Animation : public Component {
     std::string clip;               // the default clip, playable even when not listed
     bool playAutomatically = true;  // play the default clip when first active
 
-    // Stops every other clip and starts this one from 0 at full weight. False (with one
-    // warning per name) when the object has no such clip.
+    // Stops every other clip and plays this one at full weight, from 0 unless it is
+    // playing already. False (with one warning per name) when the object has no such clip.
     bool play(const std::string& name);
     bool play();
     // Fades this clip in and every other out over `duration` seconds; the weights always

@@ -17,7 +17,7 @@
 namespace creak::test {
 namespace {
 
-class Drawing : public UiFixture {
+class UiDrawing : public UiFixture {
   protected:
     static std::shared_ptr<ImageData> checker() {
         auto img = std::make_shared<ImageData>();
@@ -39,7 +39,7 @@ class Drawing : public UiFixture {
     }
 };
 
-TEST_F(Drawing, QuadsOfOneTextureShareABatchWhereTheOrderAllows) {
+TEST_F(UiDrawing, QuadsOfOneTextureShareABatchWhereTheOrderAllows) {
     const std::shared_ptr<const ImageData> sprite = checker();
     const std::shared_ptr<const ImageData> plain;
     const auto font = std::make_shared<const ImageData>(); // stands for the atlas of the texts
@@ -106,7 +106,7 @@ TEST_F(Drawing, QuadsOfOneTextureShareABatchWhereTheOrderAllows) {
     EXPECT_EQ(quadCount(), 0u);
 }
 
-TEST_F(Drawing, HierarchyOrderIsDrawingOrderAndHiddenPartsDrawNothing) {
+TEST_F(UiDrawing, HierarchyOrderIsDrawingOrderAndHiddenPartsDrawNothing) {
     Image& back = image("Back", {0, 0}, {100, 100});
     back.color = Color(1, 0, 0);
     Image& child = image("Child", {10, 10}, {10, 10}, nullptr, &back.object());
@@ -137,7 +137,7 @@ TEST_F(Drawing, HierarchyOrderIsDrawingOrderAndHiddenPartsDrawNothing) {
     EXPECT_EQ(quadCount(), 0u);
 }
 
-TEST_F(Drawing, FillAmountShowsTheLeftPartOfTheImage) {
+TEST_F(UiDrawing, FillAmountShowsTheLeftPartOfTheImage) {
     Image& bar = image("LifeLine", {100, 50}, {200, 20}, checker());
     struct Case {
         float fill;
@@ -159,7 +159,7 @@ TEST_F(Drawing, FillAmountShowsTheLeftPartOfTheImage) {
     }
 }
 
-TEST_F(Drawing, ACrossFadeReachesItsAlphaAtItsDuration) {
+TEST_F(UiDrawing, ACrossFadeReachesItsAlphaAtItsDuration) {
     struct Case {
         const char* what;
         float timeScale;
@@ -194,7 +194,7 @@ TEST_F(Drawing, ACrossFadeReachesItsAlphaAtItsDuration) {
     EXPECT_FLOAT_EQ(batches()[0].vertices[0].color.a, 0.4f);
 }
 
-TEST_F(Drawing, TextLayoutMakesOneQuadPerVisibleCharacterInsideItsBox) {
+TEST_F(UiDrawing, TextLayoutMakesOneQuadPerVisibleCharacterInsideItsBox) {
     const std::string words = "Find the key";
     struct Case {
         TextAnchor anchor;
@@ -243,7 +243,7 @@ TEST_F(Drawing, TextLayoutMakesOneQuadPerVisibleCharacterInsideItsBox) {
     }
 }
 
-TEST_F(Drawing, TextKnowsLatinLettersAndScalesWithTheCanvas) {
+TEST_F(UiDrawing, TextKnowsLatinLettersAndScalesWithTheCanvas) {
     const auto font = Font::load(Font::kDefaultFile);
     const FontAtlas& atlas = font->atlas(16);
     const Glyph& unknown = atlas.glyph(U'?');
@@ -268,7 +268,7 @@ TEST_F(Drawing, TextKnowsLatinLettersAndScalesWithTheCanvas) {
     EXPECT_NEAR(glyphHeight(), 2 * atReference, 1.5f);
 }
 
-TEST_F(Drawing, UnreadableFilesAreReportedByName) {
+TEST_F(UiDrawing, UnreadableFilesAreReportedByName) {
     LogCapture capture;
     log::setQuiet(true);
     Text& t = text("Caption", {0, 0}, {100, 100}, "text");
@@ -283,7 +283,7 @@ TEST_F(Drawing, UnreadableFilesAreReportedByName) {
     EXPECT_EQ(quadCount(), 1u); // the image as a plain rectangle, the text not at all
 }
 
-TEST_F(Drawing, ImagesAreReadFromFilesAndSharedByPath) {
+TEST_F(UiDrawing, ImagesAreReadFromFilesAndSharedByPath) {
     const auto file = std::filesystem::temp_directory_path() / "creak_ui_sprite.png";
     const std::uint8_t pixels[] = {10, 20, 30, 255, 40, 50, 60, 128};
     ASSERT_TRUE(stbi_write_png(file.string().c_str(), 2, 1, 4, pixels, 8));
@@ -300,7 +300,7 @@ TEST_F(Drawing, ImagesAreReadFromFilesAndSharedByPath) {
 
 // A small screen of widgets drawn on the CPU; the picture is left in the temporary
 // directory to be looked at.
-TEST_F(Drawing, AWidgetScreenLooksRight) {
+TEST_F(UiDrawing, AWidgetScreenLooksRight) {
     setScreen(960, 540);
     Image& panel = image("Panel", {0, 0}, {0, 0});
     panel.object().get<RectTransform>()->setAnchors({0, 0}, {1, 1});

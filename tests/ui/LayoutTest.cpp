@@ -4,9 +4,9 @@
 namespace creak::test {
 namespace {
 
-class Layout : public UiFixture {};
+class UiLayout : public UiFixture {};
 
-TEST(CanvasScale, FollowsTheMatchBetweenWidthAndHeight) {
+TEST(UiCanvasScale, FollowsTheMatchBetweenWidthAndHeight) {
     struct Case {
         glm::vec2 screen;
         float match;
@@ -22,7 +22,7 @@ TEST(CanvasScale, FollowsTheMatchBetweenWidthAndHeight) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
-TEST_F(Layout, AnchoredRectsLandWhereTheirAnchorsSayAtEveryScreenSize) {
+TEST_F(UiLayout, AnchoredRectsLandWhereTheirAnchorsSayAtEveryScreenSize) {
     struct Case {
         const char* name;
         glm::vec2 anchorMin, anchorMax, pivot, position, size;
@@ -92,7 +92,7 @@ TEST_F(Layout, AnchoredRectsLandWhereTheirAnchorsSayAtEveryScreenSize) {
     }
 }
 
-TEST_F(Layout, ChildrenAreLaidOutInsideTheirParent) {
+TEST_F(UiLayout, ChildrenAreLaidOutInsideTheirParent) {
     Object& panel = box("Panel", {100, 100}, {400, 200});
     Object& right = element("RightHalf", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, &panel);
     Object& plain =
@@ -106,7 +106,7 @@ TEST_F(Layout, ChildrenAreLaidOutInsideTheirParent) {
     EXPECT_NEAR(local.y, 5, 1e-4f);
 }
 
-TEST_F(Layout, HiddenElementsHaveNoScreenRect) {
+TEST_F(UiLayout, HiddenElementsHaveNoScreenRect) {
     Object& panel = box("Panel", {0, 0}, {100, 100});
     Object& child = box("Child", {0, 0}, {10, 10}, &panel);
     auto* image = child.add<Image>();

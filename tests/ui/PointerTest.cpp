@@ -7,7 +7,7 @@
 namespace creak::test {
 namespace {
 
-class Pointers : public UiFixture {
+class UiPointers : public UiFixture {
   protected:
     // An image that logs its pointer events, at `min` with `size` (canvas units).
     PointerLog& target(const std::string& name, glm::vec2 min, glm::vec2 size,
@@ -19,7 +19,7 @@ class Pointers : public UiFixture {
     UiSystem& ui() { return scene->service<UiSystem>(); }
 };
 
-TEST_F(Pointers, TheTopmostRaycastTargetIsHit) {
+TEST_F(UiPointers, TheTopmostRaycastTargetIsHit) {
     Object& below = box("Below", {0, 0}, {200, 200});
     below.add<Image>();
     Object& above = box("Above", {100, 100}, {200, 200});
@@ -65,7 +65,7 @@ TEST_F(Pointers, TheTopmostRaycastTargetIsHit) {
     }
 }
 
-TEST_F(Pointers, ALaterCanvasIsAboveAndSortingOrderOverridesIt) {
+TEST_F(UiPointers, ALaterCanvasIsAboveAndSortingOrderOverridesIt) {
     Object& first = box("First", {0, 0}, {100, 100});
     first.add<Image>();
     Object& overlayRoot = scene->create("Overlay");
@@ -80,7 +80,7 @@ TEST_F(Pointers, ALaterCanvasIsAboveAndSortingOrderOverridesIt) {
     EXPECT_EQ(&ui().hitGraphic({50, 50})->object(), &first);
 }
 
-TEST_F(Pointers, ATapIsDownUpAndClickWithItsIdAndPositions) {
+TEST_F(UiPointers, ATapIsDownUpAndClickWithItsIdAndPositions) {
     PointerLog& log = target("Button", {100, 100}, {100, 100});
     engine.input().touchBegin(7, {120, 130});
     frame();
@@ -95,7 +95,7 @@ TEST_F(Pointers, ATapIsDownUpAndClickWithItsIdAndPositions) {
     EXPECT_EQ(log.entries[3].event.pressPosition, glm::vec2(120, 130));
 }
 
-TEST_F(Pointers, TwoTouchesAtOnceDriveTwoElements) {
+TEST_F(UiPointers, TwoTouchesAtOnceDriveTwoElements) {
     PointerLog& pad = target("Pad", {0, 0}, {640, 720});
     PointerLog& look = target("Look", {640, 0}, {640, 720});
     engine.input().touchBegin(0, {100, 100});
@@ -118,7 +118,7 @@ TEST_F(Pointers, TwoTouchesAtOnceDriveTwoElements) {
     EXPECT_EQ(look.entries[1].event.delta, glm::vec2(-20, 20));
 }
 
-TEST_F(Pointers, ADragStaysWithTheElementThatGotTheDown) {
+TEST_F(UiPointers, ADragStaysWithTheElementThatGotTheDown) {
     PointerLog& pad = target("Pad", {0, 0}, {200, 200});
     PointerLog& other = target("Other", {400, 0}, {200, 200});
     struct Case {
@@ -145,7 +145,7 @@ TEST_F(Pointers, ADragStaysWithTheElementThatGotTheDown) {
     }
 }
 
-TEST_F(Pointers, TheMouseIsPointerMinusOneWhileNoTouchIsDown) {
+TEST_F(UiPointers, TheMouseIsPointerMinusOneWhileNoTouchIsDown) {
     PointerLog& log = target("Area", {0, 0}, {400, 400});
     engine.input().mouseMove({50, 60});
     engine.input().pressMouse(0);
@@ -167,7 +167,7 @@ TEST_F(Pointers, TheMouseIsPointerMinusOneWhileNoTouchIsDown) {
     EXPECT_EQ(log.entries[0].event.pointerId, 0);
 }
 
-TEST_F(Pointers, ACancelledOrLostTouchIsLiftedWithoutAClick) {
+TEST_F(UiPointers, ACancelledOrLostTouchIsLiftedWithoutAClick) {
     PointerLog& log = target("Area", {0, 0}, {400, 400});
     engine.input().touchBegin(0, {10, 10});
     frame();
@@ -184,7 +184,7 @@ TEST_F(Pointers, ACancelledOrLostTouchIsLiftedWithoutAClick) {
     EXPECT_EQ(log.kinds(), (std::vector<std::string>{"down", "up"}));
 }
 
-TEST_F(Pointers, ATapBetweenTwoFramesStillClicks) {
+TEST_F(UiPointers, ATapBetweenTwoFramesStillClicks) {
     PointerLog& log = target("Area", {0, 0}, {400, 400});
     engine.input().touchBegin(0, {10, 10});
     engine.input().touchEnd(0);
@@ -192,7 +192,7 @@ TEST_F(Pointers, ATapBetweenTwoFramesStillClicks) {
     EXPECT_EQ(log.kinds(), (std::vector<std::string>{"down", "up", "click"}));
 }
 
-TEST_F(Pointers, APressOnALabelReachesItsButton) {
+TEST_F(UiPointers, APressOnALabelReachesItsButton) {
     Object& buttonObject = box("Button", {100, 100}, {200, 60});
     buttonObject.add<Image>();
     auto* button = buttonObject.add<Button>();

@@ -21,7 +21,7 @@ class MenuStub : public Component {
 const auto reflectMenuStub =
     Type<MenuStub>("MenuStub").op("Quit", &MenuStub::quit).op("Extra", &MenuStub::extra);
 
-class Widgets : public UiFixture {
+class UiWidgets : public UiFixture {
   protected:
     template <class W>
     W& widget(const std::string& name, glm::vec2 min, glm::vec2 size, Object* parent = nullptr) {
@@ -42,7 +42,7 @@ class Widgets : public UiFixture {
     }
 };
 
-TEST_F(Widgets, AButtonCallsItsOperationsByNameOnlyWhileInteractable) {
+TEST_F(UiWidgets, AButtonCallsItsOperationsByNameOnlyWhileInteractable) {
     Button& button = widget<Button>("Button", {100, 100}, {100, 50});
     MenuStub* menu = scene->create("Menu").add<MenuStub>();
     set(button, "onClickTargets", ValueList{Ref<Component>(menu), Ref<Component>(menu)});
@@ -63,7 +63,7 @@ TEST_F(Widgets, AButtonCallsItsOperationsByNameOnlyWhileInteractable) {
     EXPECT_EQ(callbacks, 1);
 }
 
-TEST_F(Widgets, AButtonArgumentOfTheWrongKindIsReportedAndNotCalled) {
+TEST_F(UiWidgets, AButtonArgumentOfTheWrongKindIsReportedAndNotCalled) {
     Button& button = widget<Button>("Ok", {0, 0}, {100, 50});
     MenuStub* menu = scene->create("Menu").add<MenuStub>();
     button.onClickTargets = {Ref<Component>(menu)};
@@ -77,7 +77,7 @@ TEST_F(Widgets, AButtonArgumentOfTheWrongKindIsReportedAndNotCalled) {
     EXPECT_TRUE(capture.contains("button 'Ok': 'maybe' is not a"));
 }
 
-TEST_F(Widgets, APressedOrDisabledButtonTintsItsGraphic) {
+TEST_F(UiWidgets, APressedOrDisabledButtonTintsItsGraphic) {
     Button& button = widget<Button>("Button", {0, 0}, {100, 50});
     const Graphic* look = button.targetGraphic.get();
     ASSERT_EQ(look, button.object().get<Image>());
@@ -93,7 +93,7 @@ TEST_F(Widgets, APressedOrDisabledButtonTintsItsGraphic) {
     EXPECT_FLOAT_EQ(look->drawColor().a, button.disabledColor.a);
 }
 
-TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsCheckMark) {
+TEST_F(UiWidgets, AToggleFlipsOnClickAndShowsItsCheckMark) {
     Toggle& toggle = widget<Toggle>("Guests", {0, 0}, {40, 40});
     Object& mark = box("Checkmark", {5, 5}, {30, 30}, &toggle.object());
     toggle.graphic = mark.add<Image>();
@@ -114,7 +114,7 @@ TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsCheckMark) {
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
 }
 
-TEST_F(Widgets, TogglesOfAGroupKeepOneOn) {
+TEST_F(UiWidgets, TogglesOfAGroupKeepOneOn) {
     ToggleGroup* group = scene->create("Quality").add<ToggleGroup>();
     Toggle& low = widget<Toggle>("Low", {0, 0}, {40, 40});
     Toggle& high = widget<Toggle>("High", {100, 0}, {40, 40});
@@ -131,7 +131,7 @@ TEST_F(Widgets, TogglesOfAGroupKeepOneOn) {
     EXPECT_FALSE(high.isOn());
 }
 
-TEST_F(Widgets, ASliderReadsItsValueWithinItsRange) {
+TEST_F(UiWidgets, ASliderReadsItsValueWithinItsRange) {
     struct Case {
         float min, max;
         bool whole;
@@ -156,7 +156,7 @@ TEST_F(Widgets, ASliderReadsItsValueWithinItsRange) {
     }
 }
 
-TEST_F(Widgets, ASliderTakesItsValueFromTheRangeSetAfterIt) {
+TEST_F(UiWidgets, ASliderTakesItsValueFromTheRangeSetAfterIt) {
     Slider& slider = widget<Slider>("Volume", {0, 0}, {200, 20});
     set(slider, "value", -351.0f);
     set(slider, "minValue", -400.0f);
@@ -164,7 +164,7 @@ TEST_F(Widgets, ASliderTakesItsValueFromTheRangeSetAfterIt) {
     EXPECT_FLOAT_EQ(slider.value(), -351);
 }
 
-TEST_F(Widgets, DraggingASliderSetsItAlongItsTrack) {
+TEST_F(UiWidgets, DraggingASliderSetsItAlongItsTrack) {
     Slider& slider = widget<Slider>("Sensitivity", {100, 100}, {200, 20});
     slider.minValue = 0;
     slider.maxValue = 10;
@@ -194,7 +194,7 @@ TEST_F(Widgets, DraggingASliderSetsItAlongItsTrack) {
     EXPECT_FLOAT_EQ(slider.value(), 0);
 }
 
-TEST_F(Widgets, FieldsAreSetByTheirDesignerNames) {
+TEST_F(UiWidgets, FieldsAreSetByName) {
     Object& o = box("Bar", {0, 0}, {100, 10});
     Image* image = o.add<Image>();
     Object& t = box("Caption", {0, 20}, {100, 10});

@@ -113,7 +113,8 @@ void Navigation::removeObstacle(NavMeshObstacle& obstacle) {
 }
 
 void Navigation::afterUpdate() {
-    if (agents_.empty() && obstacles_.empty()) return;
+    // With nothing registered there may still be a removed obstacle to uncarve.
+    if (!mesh_ && agents_.empty() && obstacles_.empty()) return;
     NavMesh* m = mesh();
     if (!m) return;
     for (NavMeshObstacle* o : obstacles_)

@@ -35,7 +35,7 @@ class Navigation : public SceneService {
     const NavBuildSettings& settings() const { return settings_; }
     // Empty turns the disk cache off. Only builds taking at least minBuildSeconds are
     // written, so small scenes do not litter it.
-    void setCache(std::filesystem::path directory, float minBuildSeconds = 0.2f);
+    void setCache(std::filesystem::path directory, float minBuildSeconds = 0.1f);
     const std::filesystem::path& cacheDirectory() const { return cacheDirectory_; }
     // Which colliders' layers count as navigation geometry.
     void setLayerMask(unsigned mask) { layerMask_ = mask; }
@@ -67,7 +67,7 @@ class Navigation : public SceneService {
     Scene& scene_;
     NavBuildSettings settings_;
     std::filesystem::path cacheDirectory_;
-    float cacheMinBuildSeconds_ = 0.2f;
+    float cacheMinBuildSeconds_ = 0.1f;
     unsigned layerMask_;
     bool buildTried_ = false;
     Source source_ = Source::None;

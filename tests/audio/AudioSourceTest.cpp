@@ -22,19 +22,21 @@ TEST(AudioSource, PlaysForTheClipLengthDividedByPitch) {
     struct Case {
         float pitch;
         float seconds;
+        float frame;
     };
-    for (const Case c : {Case{1, 2}, Case{2, 1}, Case{0.5f, 4}}) {
+    for (const Case c : {Case{1, 2, 0.02f}, Case{2, 1, 0.02f}, Case{0.5f, 4, 0.02f},
+                         Case{1, 2, 1.0f / 60}, Case{2, 1, 1.0f / 144}}) {
         AudioFixture f;
         writeTone(f.assets.file("two.wav"), 2);
         AudioSource& s = addSource(f.scene, "two");
         s.pitch = c.pitch;
         s.play();
-        f.run(c.seconds - 0.02f);
-        EXPECT_TRUE(s.isPlaying()) << "pitch " << c.pitch;
-        EXPECT_NEAR(s.time(), (c.seconds - 0.02f) * c.pitch, 1e-4f);
+        f.run(c.seconds - c.frame, c.frame);
+        EXPECT_TRUE(s.isPlaying()) << "pitch " << c.pitch << ", frames of " << c.frame;
+        EXPECT_NEAR(s.time(), (c.seconds - c.frame) * c.pitch, 1e-4f);
         EXPECT_EQ(f.output().voices().size(), 1u);
-        f.run(0.02f);
-        EXPECT_FALSE(s.isPlaying()) << "pitch " << c.pitch;
+        f.run(c.frame, c.frame);
+        EXPECT_FALSE(s.isPlaying()) << "pitch " << c.pitch << ", frames of " << c.frame;
         EXPECT_EQ(s.time(), 0);
         EXPECT_TRUE(f.output().voices().empty()) << "the voice is given back";
     }

@@ -237,7 +237,7 @@ class Loader {
         ObjectNode* target = &root;
         if (o.path != ".") {
             const ObjectList none;
-            target = const_cast<ObjectNode*>(resolvePath(none, &root, o.path, o.where, errors_));
+            target = resolvePath(none, &root, o.path, o.where, errors_);
             if (!target) return;
         }
         for (const ComponentNode& wanted : o.components) {

@@ -3,7 +3,6 @@
 #include "platform/core/Layers.h"
 #include "platform/scene_io/ValueReader.h"
 
-#include <initializer_list>
 #include <set>
 
 namespace creak::sceneio {
@@ -27,10 +26,10 @@ class Parser {
         }
         if (!readVersion(root)) return out;
         const bool scene = kind == FileKind::Scene;
-        const auto keys = scene
-                              ? std::initializer_list<const char*>{"format", "scene",     "layers",
-                                                                   "import", "templates", "objects"}
-                              : std::initializer_list<const char*>{"format", "layers", "template"};
+        static const std::vector<std::string_view> sceneKeys{"format", "scene",     "layers",
+                                                             "import", "templates", "objects"};
+        static const std::vector<std::string_view> templateKeys{"format", "layers", "template"};
+        const auto& keys = scene ? sceneKeys : templateKeys;
         forEachEntry(root, 1, keys, [&](const std::string& key, const YAML::Node& value, int line) {
             if (key == "scene") {
                 if (value.IsScalar() && !value.Scalar().empty())
@@ -82,7 +81,7 @@ class Parser {
     // Calls `each` for every key of a mapping, reporting keys that are not in `allowed`
     // or that come twice.
     template <class F>
-    void forEachEntry(const YAML::Node& map, int line, std::initializer_list<const char*> allowed,
+    void forEachEntry(const YAML::Node& map, int line, const std::vector<std::string_view>& allowed,
                       F&& each) {
         std::set<std::string> seen;
         for (const auto& kv : map) {
@@ -97,7 +96,7 @@ class Parser {
                 continue;
             }
             bool known = allowed.size() == 0;
-            for (const char* a : allowed)
+            for (std::string_view a : allowed)
                 known = known || key == a;
             if (!known) {
                 error(keyLine, "unknown key \"" + key + "\"");

@@ -69,7 +69,12 @@ std::vector<const FieldInfo*> fieldsBaseFirst(const TypeInfo& type) {
 
 class Writer {
   public:
-    Writer(const Scene& scene) : scene_(scene) {}
+    explicit Writer(const Scene& scene) : scene_(scene) {
+        for (const Object* r : roots(scene.objects()))
+            ++rootNames_[r->name()];
+        for (const Object* r : roots(scene.templates()))
+            ++templateRootNames_[r->name()];
+    }
 
     SceneErrors write(std::string& text) {
         YAML::Emitter e;
@@ -221,6 +226,17 @@ class Writer {
         }
     }
 
+    // How many of an object's siblings (itself included) carry each name.
+    std::map<std::string, int>& namesBeside(const Object& o) {
+        const Transform* parent = o.transform().parent();
+        if (!parent) return o.isTemplate() ? templateRootNames_ : rootNames_;
+        auto [it, added] = childNames_.try_emplace(parent);
+        if (added)
+            for (const Transform* child : parent->children())
+                ++it->second[child->object().name()];
+        return it->second;
+    }
+
     // The path of `o` from `from` (exclusive) down, or empty when a step is ambiguous.
     std::string pathBelow(const Object& o, const Object* from, const std::string& label) {
         std::vector<const Object*> chain;
@@ -228,16 +244,7 @@ class Writer {
             chain.insert(chain.begin(), &t->object());
         std::string path;
         for (const Object* step : chain) {
-            int same = 0;
-            const Transform* parent = step->transform().parent();
-            if (parent) {
-                for (const Transform* sibling : parent->children())
-                    same += sibling->object().name() == step->name();
-            } else {
-                for (const Object* r :
-                     roots(step->isTemplate() ? scene_.templates() : scene_.objects()))
-                    same += r->name() == step->name();
-            }
+            const int same = namesBeside(*step)[step->name()];
             if (same > 1) {
                 problem(label + " points at \"" + o.name() + "\", whose path is ambiguous: " +
                         std::to_string(same) + " siblings are named \"" + step->name() + "\"");
@@ -294,6 +301,10 @@ class Writer {
 
     const Scene& scene_;
     SceneErrors errors_;
+    // How many roots (and children of each parent) carry each name, to tell whether a
+    // path through them is ambiguous.
+    std::map<std::string, int> rootNames_, templateRootNames_;
+    std::map<const Transform*, std::map<std::string, int>> childNames_;
 };
 
 } // namespace

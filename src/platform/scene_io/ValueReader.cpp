@@ -89,7 +89,7 @@ std::optional<Color> readColor(const YAML::Node& node) {
     return std::nullopt;
 }
 
-std::string joinLines(const std::vector<const ObjectNode*>& nodes) {
+std::string joinLines(const std::vector<ObjectNode*>& nodes) {
     std::string s;
     for (const ObjectNode* n : nodes)
         s += (s.empty() ? "" : ", ") + std::to_string(n->where.line);
@@ -232,8 +232,8 @@ bool isKindOf(const TypeInfo& type, const TypeInfo& target) {
     return target.isInstance(*probe);
 }
 
-const ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start,
-                              std::string_view path, const Where& where, SceneErrors& errors) {
+ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start, std::string_view path,
+                        const Where& where, SceneErrors& errors) {
     const std::string whole(path);
     const ObjectNode* at = start;
     std::size_t pos = 0;
@@ -246,7 +246,7 @@ const ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start,
             return nullptr;
         }
         const ObjectList& level = at ? at->children : roots;
-        std::vector<const ObjectNode*> matches;
+        std::vector<ObjectNode*> matches;
         for (const auto& n : level)
             if (n->name == step) matches.push_back(n.get());
         const std::string place = at ? "\"" + at->name + "\"" : "the scene root";
@@ -262,8 +262,8 @@ const ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start,
                                                 "\" (lines " + joinLines(matches) + ")"));
             return nullptr;
         }
+        if (slash == std::string_view::npos) return matches.front();
         at = matches.front();
-        if (slash == std::string_view::npos) return at;
         pos = slash + 1;
     }
 }

@@ -47,8 +47,8 @@ std::optional<PlannedValue> readValue(const FieldType& type, const YAML::Node& n
 
 // The object at `path` below `roots` (or below `start` when it is given), or nullptr
 // with an error: missing, or ambiguous because siblings share a name.
-const ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start,
-                              std::string_view path, const Where& where, SceneErrors& errors);
+ObjectNode* resolvePath(const ObjectList& roots, const ObjectNode* start, std::string_view path,
+                        const Where& where, SceneErrors& errors);
 
 // Whether a component of type `type` is also a `target` (its own type or a base).
 bool isKindOf(const TypeInfo& type, const TypeInfo& target);

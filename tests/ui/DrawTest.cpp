@@ -249,6 +249,14 @@ TEST_F(UiDrawing, TextKnowsLatinLettersAndScalesWithTheCanvas) {
     const Glyph& unknown = atlas.glyph(U'?');
     for (char32_t c : decodeUtf8("åäöé…"))
         EXPECT_NE(atlas.glyph(c).uvTopLeft, unknown.uvTopLeft) << static_cast<int>(c);
+    // Pairs are kerned: "To" sets the o under the T's arm.
+    const auto to = layoutText(atlas, "To", {{0, 0}, {200, 50}}, TextAnchor::UpperLeft, false);
+    ASSERT_EQ(to.size(), 2u);
+    EXPECT_LT(atlas.kerning(U'T', U'o'), -0.5f);
+    EXPECT_NEAR(to[1].rect.min.x - to[0].rect.min.x,
+                atlas.glyph(U'T').advance + atlas.kerning(U'T', U'o') + atlas.glyph(U'o').min.x -
+                    atlas.glyph(U'T').min.x,
+                1e-3f);
     EXPECT_EQ(decodeUtf8("a\xff"
                          "b"),
               std::u32string(U"a\uFFFDb"));
@@ -334,6 +342,14 @@ TEST_F(UiDrawing, AWidgetScreenLooksRight) {
     fill.add<Image>()->color = Color(0.9f, 0.7f, 0.1f);
     volume->fillRect = fill.get<RectTransform>();
     volume->setValue(0.5f);
+
+    Object& caption =
+        element("Caption", {0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 80}, nullptr, {0.5f, 1});
+    Text* captionText = caption.add<Text>();
+    captionText->text = "You found the kitchen key. To open the cellar door, use it there. Åäö!";
+    captionText->fontSize = 24;
+    captionText->alignment = TextAnchor::UpperCenter;
+    captionText->color = Color(1, 0.9f, 0.6f);
 
     engine.input().touchBegin(0, {480, 270}); // Play held down
     frame();

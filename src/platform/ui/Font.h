@@ -23,14 +23,20 @@ struct Glyph {
 
 // A font baked at one pixel size: printable ASCII, Latin-1 and the common
 // typographic punctuation, white with the coverage in alpha.
+class Font;
+
 struct FontAtlas {
     std::shared_ptr<const ImageData> image;
+    const Font* font = nullptr;
+    float scale = 0;   // pixels per font unit
     float ascent = 0;  // above the baseline, pixels
     float descent = 0; // below the baseline, negative
     float lineHeight = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
     // The glyph of a character; "?" for one the atlas does not hold.
     const Glyph& glyph(char32_t c) const;
+    // The change of the pen's advance between two neighbouring characters, pixels.
+    float kerning(char32_t left, char32_t right) const;
 };
 
 // A TrueType font file, baked on demand at each pixel size asked for.
@@ -52,6 +58,8 @@ class Font {
     static constexpr int kMaxPixelSize = 256;
     const FontAtlas& atlas(int pixelSize);
     const std::string& file() const { return file_; }
+    // The kerning of a pair of characters in font units.
+    int kerningUnits(char32_t left, char32_t right) const;
 
   private:
     struct Face;

@@ -40,10 +40,14 @@ struct Line {
     float width = 0; // without trailing spaces
 };
 
-float advanceOf(const FontAtlas& font, std::u32string_view s) {
+// The width of `s` set after the character `before` (0 at the start of a line).
+float advanceOf(const FontAtlas& font, std::u32string_view s, char32_t before) {
     float w = 0;
-    for (char32_t c : s)
+    for (char32_t c : s) {
+        if (before) w += font.kerning(before, c);
         w += font.glyph(c).advance;
+        before = c;
+    }
     return w;
 }
 
@@ -59,11 +63,12 @@ void breakParagraph(const FontAtlas& font, std::u32string_view para, float maxWi
         while (end < para.size() && (para[end] == U' ') == space)
             ++end;
         const std::u32string_view token = para.substr(i, end - i);
-        const float w = advanceOf(font, token);
+        float w = advanceOf(font, token, line.chars.empty() ? 0 : line.chars.back());
         if (!space && wrap && line.width > 0 && pen + w > maxWidth) {
             lines.push_back(line);
             line = Line{};
             pen = 0;
+            w = advanceOf(font, token, 0);
         }
         // Spaces before a break stay at the end of the line they follow, uncounted.
         line.chars.append(token);
@@ -105,7 +110,10 @@ std::vector<GlyphQuad> layoutText(const FontAtlas& font, std::string_view text,
                                          : box.max.x - line.width;
         glm::vec2 pen{std::round(left),
                       std::round(top - font.ascent - font.lineHeight * static_cast<float>(l))};
+        char32_t before = 0;
         for (char32_t c : line.chars) {
+            if (before) pen.x += font.kerning(before, c);
+            before = c;
             const Glyph& g = font.glyph(c);
             if (g.max.x > g.min.x && g.max.y > g.min.y)
                 quads.push_back({{pen + g.min, pen + g.max}, g.uvTopLeft, g.uvBottomRight});

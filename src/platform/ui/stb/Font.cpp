@@ -70,6 +70,15 @@ const Glyph& FontAtlas::glyph(char32_t c) const {
     return it != glyphs.end() ? it->second : none;
 }
 
+float FontAtlas::kerning(char32_t left, char32_t right) const {
+    return font ? static_cast<float>(font->kerningUnits(left, right)) * scale : 0.0f;
+}
+
+int Font::kerningUnits(char32_t left, char32_t right) const {
+    return stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left),
+                                         static_cast<int>(right));
+}
+
 Font::Font(std::string file, std::unique_ptr<Face> face)
     : file_(std::move(file)), face_(std::move(face)) {}
 Font::~Font() = default;
@@ -125,6 +134,8 @@ const FontAtlas& Font::atlas(int pixelSize) {
         stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(pixelSize));
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &lineGap);
+    atlas.font = this;
+    atlas.scale = scale;
     atlas.ascent = ascent * scale;
     atlas.descent = descent * scale;
     atlas.lineHeight = (ascent - descent + lineGap) * scale;

@@ -9,7 +9,8 @@
 namespace creak {
 
 // Sound through OpenAL Soft: the default output device, or a loopback device that
-// renders into memory only when asked (for checking what would be heard).
+// renders into memory only when asked (for checking what would be heard). OpenAL's
+// current context belongs to the whole process, so keep one of these alive at a time.
 class OpenAlBackend : public AudioBackend {
   public:
     // Null with `error` set when no device or context can be made.

@@ -130,7 +130,11 @@ bool drawsBefore(const DrawItem& a, const DrawItem& b) {
     };
     if (family(a) != family(b)) return family(a) < family(b);
     if (a.material != b.material) return a.material < b.material;
-    return a.mesh.get() < b.mesh.get();
+    if (a.mesh != b.mesh) return a.mesh.get() < b.mesh.get();
+    // Alike draws side by side, so that a backend can instance them.
+    if (a.lights != b.lights) return a.lights < b.lights;
+    if (a.projectors != b.projectors) return a.projectors < b.projectors;
+    return a.renderer && b.renderer && a.renderer->lightmapIndex < b.renderer->lightmapIndex;
 }
 
 } // namespace

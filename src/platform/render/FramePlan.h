@@ -50,7 +50,8 @@ struct DrawItem {
 };
 
 // What a camera sees, in drawing order: render queues ascending; within the opaque
-// queues grouped by shader, material and mesh (fewest state changes); within the
+// queues grouped by shader, material, mesh and lights (fewest state changes, and
+// runs of alike draws that a backend can instance); within the
 // blended queues from far to near. Each item gets up to `maxLights` lights:
 // directional ones first, then the nearest point and spot lights whose range
 // reaches it.

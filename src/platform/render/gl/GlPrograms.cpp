@@ -45,9 +45,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aUv2;
 layout(location = 4) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 5) in mat4 aModel; // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uLightmapST;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -56,9 +55,9 @@ out vec2 vUv2;
 out vec4 vColor;
 out vec3 vLight;
 void main() {
-    vec4 wp = uModel * vec4(aPos, 1.0);
+    vec4 wp = aModel * vec4(aPos, 1.0);
     vWorldPos = wp.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
     vUv = aUv;
     vUv2 = aUv2 * uLightmapST.xy + uLightmapST.zw;
     vColor = aColor;
@@ -206,11 +205,11 @@ void main() { fragColor = texture(uMainTex, vUv) * vColor; }
 )";
 
 constexpr const char* kUniformNames[] = {
-    "uModel",      "uViewProj",      "uNormalMatrix", "uCameraPos",   "uColor",       "uAmbient",
-    "uLightCount", "uLightPos",      "uLightDir",     "uLightColor",  "uUseLightmap", "uLightmapST",
-    "uUseBump",    "uBumpIntensity", "uUseDetail",    "uEmitColor",   "uFog",         "uFogColor",
-    "uProjCount",  "uProjMatrix",    "uProjColor",    "uInvViewProj", "uScreen",      "uMainTex",
-    "uBumpMap",    "uDetail",        "uEmitTex",      "uLightmap"};
+    "uViewProj",  "uCameraPos",   "uColor",       "uAmbient",    "uLightCount", "uLightPos",
+    "uLightDir",  "uLightColor",  "uUseLightmap", "uLightmapST", "uUseBump",    "uBumpIntensity",
+    "uUseDetail", "uEmitColor",   "uFog",         "uFogColor",   "uProjCount",  "uProjMatrix",
+    "uProjColor", "uInvViewProj", "uScreen",      "uMainTex",    "uBumpMap",    "uDetail",
+    "uEmitTex",   "uLightmap"};
 static_assert(std::size(kUniformNames) == std::size_t(U::Count));
 
 GLuint compile(GLenum stage, const std::string& source) {

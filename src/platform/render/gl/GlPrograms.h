@@ -11,9 +11,7 @@ namespace creak::gl {
 
 // Uniforms every program may have; a missing one has location -1.
 enum class U {
-    Model,
     ViewProj,
-    NormalMatrix,
     CameraPos,
     Color,
     Ambient,
@@ -46,7 +44,8 @@ enum class U {
 enum Unit : GLint { kUnitMain = 0, kUnitBump, kUnitDetail, kUnitEmit, kUnitLightmap };
 
 // Vertex attribute locations of the interleaved vertex.
-enum Attr : GLuint { kAttrPos = 0, kAttrNormal, kAttrUv, kAttrUv2, kAttrColor };
+// kAttrModel takes four locations, one per column, and advances per instance.
+enum Attr : GLuint { kAttrPos = 0, kAttrNormal, kAttrUv, kAttrUv2, kAttrColor, kAttrModel };
 
 struct Program {
     GLuint id = 0;

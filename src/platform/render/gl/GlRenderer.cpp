@@ -42,11 +42,23 @@ LightUniforms lightUniforms(const Light& l) {
             glm::vec4(c, std::max(l.range, 1e-3f))};
 }
 
+// Draws that can share one instanced call: same geometry, material, lights,
+// projectors and light map.
+bool drawsAlike(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.submesh.firstIndex == b.submesh.firstIndex &&
+           a.submesh.indexCount == b.submesh.indexCount && a.material == b.material &&
+           a.queue == b.queue && !b.line && a.lightCount == b.lightCount && a.lights == b.lights &&
+           a.projectorCount == b.projectorCount && a.projectors == b.projectors &&
+           a.renderer->lightmapIndex == b.renderer->lightmapIndex &&
+           a.renderer->lightmapScaleOffset == b.renderer->lightmapScaleOffset;
+}
+
 class GlRenderer : public Renderer {
   public:
     GlRenderer() {
         glGenVertexArrays(1, &streamVao_);
         glGenBuffers(1, &streamVbo_);
+        glGenBuffers(1, &instanceVbo_);
         glBindVertexArray(streamVao_);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
         gl::setVertexLayout();
@@ -54,6 +66,7 @@ class GlRenderer : public Renderer {
     ~GlRenderer() override {
         glDeleteVertexArrays(1, &streamVao_);
         glDeleteBuffers(1, &streamVbo_);
+        glDeleteBuffers(1, &instanceVbo_);
     }
 
     void render(Scene& scene, glm::ivec2 size, const Screen& screen) override;
@@ -64,8 +77,9 @@ class GlRenderer : public Renderer {
     void drawCamera(const RenderWorld& world, const RenderSettings& settings, const Camera& camera,
                     const Screen& screen);
     void drawSky(const RenderSettings& settings, const View& view);
-    void drawItem(const DrawItem& item, const View& view, const RenderSettings& settings,
-                  const Screen& screen);
+    // Draws `count` like items from the instance matrices at `first` on.
+    void drawItems(const DrawItem& item, std::size_t first, std::size_t count, const View& view,
+                   const RenderSettings& settings, const Screen& screen);
     void drawLine(const DrawItem& item, const View& view, const RenderSettings& settings,
                   const Screen& screen);
     void drawUi(const std::vector<UiBatch>& batches);
@@ -79,7 +93,7 @@ class GlRenderer : public Renderer {
 
     gl::Programs programs_;
     gl::Resources resources_;
-    GLuint streamVao_ = 0, streamVbo_ = 0;
+    GLuint streamVao_ = 0, streamVbo_ = 0, instanceVbo_ = 0;
     glm::ivec2 size_{0};
     bool hasFrame_ = false;
     // State as last set, to skip what would not change.
@@ -188,12 +202,28 @@ void GlRenderer::drawCamera(const RenderWorld& world, const RenderSettings& sett
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!camera.clearDepthOnly) drawSky(settings, view);
     glFrontFace(view.invertCulling ? GL_CCW : GL_CW);
-    for (const DrawItem& item : buildDrawList(world, view, screen.maxLightsPerObject())) {
-        ++stats_.visibleObjects;
-        if (item.line)
-            drawLine(item, view, settings, screen);
-        else
-            drawItem(item, view, settings, screen);
+    const std::vector<DrawItem> items = buildDrawList(world, view, screen.maxLightsPerObject());
+    // Every model matrix of the view in one upload; runs of alike opaque draws
+    // become one instanced draw over their stretch of it.
+    std::vector<glm::mat4> models(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        models[i] = items[i].model;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(models.size() * sizeof(glm::mat4)), models.data(),
+                 GL_STREAM_DRAW);
+    stats_.visibleObjects += int(items.size());
+    for (std::size_t i = 0; i < items.size();) {
+        if (items[i].line) {
+            drawLine(items[i], view, settings, screen);
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (items[i].queue < shaders::kQueueTransparentFirst)
+            while (end < items.size() && drawsAlike(items[i], items[end]))
+                ++end;
+        drawItems(items[i], i, end - i, view, settings, screen);
+        i = end;
     }
 }
 
@@ -288,8 +318,8 @@ void GlRenderer::setMaterial(const gl::Program& p, const Material* m, const Scre
     }
 }
 
-void GlRenderer::drawItem(const DrawItem& item, const View& view, const RenderSettings& settings,
-                          const Screen& screen) {
+void GlRenderer::drawItems(const DrawItem& item, std::size_t first, std::size_t count,
+                           const View& view, const RenderSettings& settings, const Screen& screen) {
     const Material& m = *item.material;
     const gl::Program& p = programs_.surface(m.family());
     useProgram(p);
@@ -299,10 +329,6 @@ void GlRenderer::drawItem(const DrawItem& item, const View& view, const RenderSe
     setFrameUniforms(p, view, settings);
     setLights(p, item);
     setMaterial(p, &m, screen);
-
-    glUniformMatrix4fv(p.at(U::Model), 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(p.at(U::NormalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
 
     const int index = item.renderer->lightmapIndex;
     const bool baked = index >= 0 && std::size_t(index) < settings.lightmaps.size() &&
@@ -332,11 +358,13 @@ void GlRenderer::drawItem(const DrawItem& item, const View& view, const RenderSe
         glBindVertexArray(gpu.vao);
         vao_ = gpu.vao;
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(item.submesh.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::size_t(item.submesh.firstIndex) *
-                                                 sizeof(std::uint32_t)));
+    gl::pointInstances(instanceVbo_, first * sizeof(glm::mat4));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, GLsizei(item.submesh.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(std::size_t(item.submesh.firstIndex) * sizeof(std::uint32_t)),
+        GLsizei(count));
     ++stats_.drawCalls;
-    stats_.triangles += int(item.submesh.indexCount / 3);
+    stats_.triangles += int(item.submesh.indexCount / 3 * count);
 }
 
 void GlRenderer::drawLine(const DrawItem& item, const View& view, const RenderSettings& settings,
@@ -376,8 +404,7 @@ void GlRenderer::drawLine(const DrawItem& item, const View& view, const RenderSe
     unlit.lightCount = 0;
     setLights(p, unlit);
     setMaterial(p, line.material.get(), screen);
-    glUniformMatrix4fv(p.at(U::Model), 1, GL_FALSE, glm::value_ptr(glm::mat4(1)));
-    glUniformMatrix3fv(p.at(U::NormalMatrix), 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    gl::constantModel(glm::mat4(1));
     glUniform1f(p.at(U::UseLightmap), 0);
     glUniform1i(p.at(U::ProjCount), 0);
     glDisable(GL_CULL_FACE);

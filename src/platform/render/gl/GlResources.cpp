@@ -59,6 +59,21 @@ void setVertexLayout() {
     attr(kAttrColor, 4, offsetof(Vertex, color));
 }
 
+void pointInstances(GLuint buffer, std::size_t offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(kAttrModel + c);
+        glVertexAttribPointer(kAttrModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(offset + c * sizeof(glm::vec4)));
+        glVertexAttribDivisor(kAttrModel + c, 1);
+    }
+}
+
+void constantModel(const glm::mat4& model) {
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttrib4fv(kAttrModel + c, &model[int(c)][0]);
+}
+
 Resources::Resources() : white_(onePixel(255, 255, 255)), flatNormal_(onePixel(128, 128, 255)) {}
 
 Resources::~Resources() {

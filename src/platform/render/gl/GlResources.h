@@ -4,6 +4,7 @@
 #include "platform/render/Mesh.h"
 
 #include <GLES3/gl3.h>
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
@@ -20,6 +21,11 @@ struct Vertex {
 };
 
 void setVertexLayout();
+// Points the bound vertex array's per-instance model matrix at `offset` bytes into
+// `buffer`.
+void pointInstances(GLuint buffer, std::size_t offset);
+// One model matrix for every vertex of draws whose vertex array has no instances.
+void constantModel(const glm::mat4& model);
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;

@@ -1,0 +1,138 @@
+#include "WindowFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+
+#include <filesystem>
+
+namespace creak::test {
+namespace {
+
+// A camera looking at a wall 5 m ahead that fills the middle of the picture, no
+// lights, no ambient light; the sky shows around it.
+struct RenderFeature : WindowFixture {
+    void SetUp() override {
+        WindowFixture::SetUp();
+        engine.scenes().add("Wall", [this](Scene& s) {
+            s.service<RenderSettings>().ambientLight = Color::black();
+            Object& cam = s.create("Main Camera");
+            cam.setTag(std::string(Camera::kMainCameraTag));
+            cam.add<Camera>();
+            Object& w = s.create("Wall");
+            w.transform().setPosition({0, 0, 5});
+            w.transform().setLocalScale({2, 2, 0.1f});
+            w.add<MeshFilter>()->mesh = primitives::box();
+            wall = w.add<MeshRenderer>();
+            wall->setMaterial(std::make_shared<Material>(shaders::kDiffuse));
+        });
+        ASSERT_TRUE(engine.loadScene("Wall"));
+    }
+
+    // The picture's colour at a point, bottom-left origin.
+    Color at(glm::ivec2 p) {
+        EXPECT_TRUE(window->frame(1 / 60.0f));
+        const auto file = std::filesystem::temp_directory_path() / "creak_feature.png";
+        EXPECT_TRUE(window->saveScreenshot(file));
+        const ImageResult r = loadImage(file);
+        if (!r.image) return Color::clear();
+        const std::size_t i =
+            (std::size_t(r.image->height - 1 - p.y) * std::size_t(r.image->width) +
+             std::size_t(p.x)) *
+            4;
+        const auto& px = r.image->pixels;
+        return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1};
+    }
+
+    static void expectNear(Color a, Color b) {
+        EXPECT_NEAR(a.r, b.r, 0.02f);
+        EXPECT_NEAR(a.g, b.g, 0.02f);
+        EXPECT_NEAR(a.b, b.b, 0.02f);
+    }
+
+    RenderSettings& settings() { return engine.scene()->service<RenderSettings>(); }
+    MeshRenderer* wall = nullptr;
+    const glm::ivec2 centre{640, 360}, corner{10, 710};
+};
+
+TEST_F(RenderFeature, SkyIsAColourAMaterialOrNothing) {
+    settings().skyColor = Color(0.2f, 0.4f, 0.6f, 1);
+    expectNear(at(corner), Color(0.2f, 0.4f, 0.6f, 1));
+
+    auto sky = std::make_shared<Material>();
+    sky->color = Color(0.7f, 0.3f, 0.1f, 1);
+    settings().setSkyMaterial(sky);
+    expectNear(at(corner), Color(0.7f, 0.3f, 0.1f, 1));
+
+    settings().setSkyMaterial(nullptr);
+    expectNear(at(corner), Color::black());
+}
+
+TEST_F(RenderFeature, SwappingTheLightMapsRelightsBakedRenderers) {
+    settings().lightmaps = {solidImage(4, 4, 200, 200, 200)};
+    wall->lightmapIndex = 0;
+    expectNear(at(centre), Color(200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1));
+    settings().lightmaps = {solidImage(4, 4, 30, 30, 60)};
+    expectNear(at(centre), Color(30 / 255.0f, 30 / 255.0f, 60 / 255.0f, 1));
+    // Index -1 (or one past the list) leaves it to the ambient light: black here.
+    wall->lightmapIndex = -1;
+    expectNear(at(centre), Color::black());
+}
+
+TEST_F(RenderFeature, SelfIlluminationAndEmissionShowWithoutLight) {
+    struct Case {
+        std::string_view shader;
+        Color expected;
+    };
+    const Case cases[] = {{shaders::kDiffuse, Color::black()},
+                          {shaders::kSelfIlluminDiffuse, Color(0.4f, 0.4f, 0.4f, 1)},
+                          {shaders::kSelfIlluminVertexLit, Color(0.4f, 0.4f, 0.4f, 1)},
+                          {shaders::kDiffuseEmission, Color(0.5f, 0.25f, 0, 1)},
+                          {shaders::kMobileTransparentVertexColor, Color(0.4f, 0.4f, 0.4f, 1)}};
+    for (const Case& c : cases) {
+        Material& m = wall->material();
+        m.setShader(c.shader);
+        m.color = Color(0.4f, 0.4f, 0.4f, 1);
+        m.setColor(Material::kEmitColor, Color(0.5f, 0.25f, 0, 1));
+        SCOPED_TRACE(c.shader);
+        expectNear(at(centre), c.expected);
+    }
+}
+
+TEST_F(RenderFeature, MaskHidesLaterQueuesBehindIt) {
+    settings().skyColor = Color(0.2f, 0.4f, 0.6f, 1);
+    // A self-lit box behind the wall, drawn after it in queue 3002: the wall, as a
+    // mask, keeps it hidden and the sky shows through.
+    Object& behind = engine.scene()->create("Behind");
+    behind.transform().setPosition({0, 0, 8});
+    behind.add<MeshFilter>()->mesh = primitives::box();
+    auto lit = std::make_shared<Material>(shaders::kSelfIlluminDiffuse);
+    lit->setRenderQueue(3002);
+    behind.add<MeshRenderer>()->setMaterial(lit);
+    wall->material().setShader(shaders::kMask);
+    expectNear(at(centre), Color(0.2f, 0.4f, 0.6f, 1));
+    lit->setRenderQueue(2000); // drawn before the mask: seen
+    expectNear(at(centre), Color::white());
+}
+
+TEST_F(RenderFeature, AlikeDrawsShareOneCall) {
+    auto shared = std::make_shared<Material>(shaders::kSelfIlluminDiffuse);
+    for (int i = 0; i < 10; ++i) {
+        Object& o = engine.scene()->create("Box");
+        o.transform().setPosition({float(i) - 5, 1, 6});
+        o.transform().setLocalScale(glm::vec3(0.5f));
+        o.add<MeshFilter>()->mesh = wall->object().get<MeshFilter>()->mesh;
+        o.add<MeshRenderer>()->setMaterial(shared);
+    }
+    at(centre);
+    // The wall with its own material, and the ten boxes in one call.
+    EXPECT_EQ(screenOf(engine).renderStats().drawCalls, 2);
+    EXPECT_EQ(screenOf(engine).renderStats().triangles, 11 * 12);
+}
+
+} // namespace
+} // namespace creak::test

@@ -84,8 +84,8 @@ struct Crowd {
             o.add<Glow>();
             for (int p = 1; p <= (kCurves - 1) / 3; ++p) {
                 Object& part = scene->create("Part" + std::to_string(p), &o.transform());
-                for (int b = 0; b < kCurves; ++b)
-                    if (b >= 2 && b / 2 % 6 + 1 == p)
+                for (int b = 2; b < kCurves && clip == "Flicker"; ++b)
+                    if (b / 2 % 6 + 1 == p)
                         scene->create("Bulb" + std::to_string(b), &part.transform()).add<Glow>();
             }
             auto* a = o.add<Animation>();

@@ -109,6 +109,8 @@ TEST_F(SceneLoaderTest, TemplatesAreRegisteredForGameCode) {
     EXPECT_EQ(hinge.target.get(), &copy);
     EXPECT_EQ(hinge.marker.get(),
               copy.transform().find("Hinge/Handle")->object().get<SpecialMarker>());
+    ASSERT_EQ(hinge.waypoints.size(), 1u);
+    EXPECT_EQ(hinge.waypoints[0].get(), scene.find("Controller")) << "a scene object stays itself";
 }
 
 TEST_F(SceneLoaderTest, ObjectsKeepTheFileOrder) {

@@ -7,28 +7,10 @@
 
 #include <algorithm>
 #include <map>
-#include <yaml-cpp/yaml.h>
 
 namespace creak {
 
 namespace {
-
-struct HeaderName {
-    std::string name;
-    int line = 0;
-};
-
-HeaderName sceneNameOf(const std::filesystem::path& file) {
-    try {
-        const YAML::Node root = YAML::LoadFile(file.string());
-        const YAML::Node name = root.IsMap() ? root["scene"] : YAML::Node();
-        if (name && name.IsScalar() && !name.Scalar().empty())
-            return {name.Scalar(), name.Mark().line + 1};
-    } catch (const YAML::Exception&) {
-        // The load reports what is wrong with the file.
-    }
-    return {file.stem().string(), 0};
-}
 
 void buildFromFile(Scene& scene, const std::filesystem::path& file, const SceneFolders& folders) {
     const SceneLoadResult result = loadSceneFile(scene, file, {folders.templates});
@@ -57,7 +39,8 @@ SceneErrors registerSceneFiles(Engine& engine, const SceneFolders& folders) {
     std::sort(files.begin(), files.end());
     std::map<std::string, std::filesystem::path> claimed;
     for (const auto& file : files) {
-        const HeaderName header = sceneNameOf(file);
+        const SceneHeader header =
+            readSceneHeader(file).value_or(SceneHeader{file.stem().string(), 0});
         if (auto it = claimed.find(header.name); it != claimed.end()) {
             errors.push_back(
                 {file.string(), header.line,

@@ -3,6 +3,7 @@
 #include "platform/scene_io/SceneError.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ SceneLoadResult loadSceneFile(Scene& scene, const std::filesystem::path& file,
 // The same from text; `fileName` is the name errors carry.
 SceneLoadResult loadSceneText(Scene& scene, std::string_view text, const std::string& fileName,
                               const SceneLoadOptions& options = {});
+
+struct SceneHeader {
+    std::string name;
+    int line = 0;
+};
+// The scene name in a file's header, or nothing when the file cannot be read as a scene
+// file (loading it reports why).
+std::optional<SceneHeader> readSceneHeader(const std::filesystem::path& file);
 
 // Reads a whole text file, or gives an error naming it.
 bool readTextFile(const std::filesystem::path& file, std::string& text, SceneErrors& errors);

@@ -2,8 +2,8 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/scene_io/SceneParser.h"
-#include "platform/scene_io/ValueReader.h"
+#include "platform/scene_io/yaml/SceneParser.h"
+#include "platform/scene_io/yaml/ValueReader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -355,6 +355,18 @@ bool readTextFile(const std::filesystem::path& file, std::string& text, SceneErr
     s << in.rdbuf();
     text = s.str();
     return true;
+}
+
+std::optional<SceneHeader> readSceneHeader(const std::filesystem::path& file) {
+    try {
+        const YAML::Node root = YAML::LoadFile(file.string());
+        const YAML::Node name = root.IsMap() ? root["scene"] : YAML::Node();
+        if (name && name.IsScalar() && !name.Scalar().empty())
+            return SceneHeader{name.Scalar(), lineOf(name, 0)};
+    } catch (const YAML::Exception&) {
+        // Not a scene file; the caller falls back on the file name.
+    }
+    return std::nullopt;
 }
 
 SceneLoadResult loadSceneText(Scene& scene, std::string_view text, const std::string& fileName,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene_io/SceneNodes.h"
+#include "platform/scene_io/yaml/SceneNodes.h"
 
 #include <string_view>
 

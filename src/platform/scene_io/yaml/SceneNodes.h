@@ -1,7 +1,7 @@
 #pragma once
 
 // The parsed form of scene and template files, checked and expanded before anything
-// is built. Internal to scene_io: it carries yaml-cpp nodes.
+// is built.
 
 #include "platform/reflect/Registry.h"
 #include "platform/scene_io/SceneError.h"

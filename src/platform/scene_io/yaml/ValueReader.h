@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading scalars, vectors and field values out of yaml-cpp nodes. Internal to scene_io.
+// Reading scalars, vectors and field values out of yaml-cpp nodes.
 
-#include "platform/scene_io/SceneNodes.h"
+#include "platform/scene_io/yaml/SceneNodes.h"
 
 #include <functional>
 #include <optional>

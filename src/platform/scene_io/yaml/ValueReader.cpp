@@ -1,4 +1,4 @@
-#include "platform/scene_io/ValueReader.h"
+#include "platform/scene_io/yaml/ValueReader.h"
 
 #include <charconv>
 #include <cmath>

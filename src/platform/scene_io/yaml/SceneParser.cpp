@@ -1,7 +1,7 @@
-#include "platform/scene_io/SceneParser.h"
+#include "platform/scene_io/yaml/SceneParser.h"
 
 #include "platform/core/Layers.h"
-#include "platform/scene_io/ValueReader.h"
+#include "platform/scene_io/yaml/ValueReader.h"
 
 #include <set>
 

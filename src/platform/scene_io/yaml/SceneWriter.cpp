@@ -5,7 +5,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/reflect/Registry.h"
-#include "platform/scene_io/SceneParser.h"
+#include "platform/scene_io/yaml/SceneParser.h"
 
 #include <algorithm>
 #include <charconv>

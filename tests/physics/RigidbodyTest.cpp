@@ -177,3 +177,36 @@ TEST(Rigidbody, RegisteredFieldsUseTheDesignersNames) {
     for (const char* name : {"height", "radius", "center", "stepOffset", "slopeLimit"})
         EXPECT_NE(reflect::findField(*cc, name), nullptr) << name;
 }
+
+TEST(Rigidbody, ExtraCollidersRideAlongWithoutFightingTheBody) {
+    PhysicsFixture f;
+    f.floor();
+    Object& crate = f.box("Crate", {0, 2, 0}, {1, 1, 1});
+    crate.add<Rigidbody>();
+    crate.add<SphereCollider>()->radius = 0.4f;
+    Object& handle = f.scene.create("Handle", &crate.transform());
+    handle.transform().setLocalPosition({0, 0.6f, 0});
+    handle.add<BoxCollider>()->size = glm::vec3(0.2f);
+    f.steps(100);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+    EXPECT_LT(glm::length(crate.get<Rigidbody>()->velocity()), 0.05f);
+    auto hit = f.world.raycast({0, 5, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name(), "Handle") << "the child collider came down with it";
+    EXPECT_NEAR(hit->point.y, 1.2f, 0.03f);
+}
+
+TEST(Rigidbody, StepLengthFollowsTheTimeScale) {
+    struct Case {
+        float timeScale;
+        float fallen; // after one real second of frames
+    };
+    for (const Case c : {Case{1, 0.5f * 9.81f}, Case{0.5f, 0.5f * 9.81f * 0.25f}}) {
+        PhysicsFixture f;
+        Object& ball = f.ball("Ball", {0, 0, 0});
+        f.engine.time().timeScale = c.timeScale;
+        for (int i = 0; i < 50; ++i)
+            f.engine.frame(0.02f);
+        EXPECT_NEAR(-ball.transform().position().y, c.fallen, 0.15f) << c.timeScale;
+    }
+}

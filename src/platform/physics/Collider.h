@@ -29,9 +29,11 @@ struct ShapeDesc {
     ShapeDesc scaled(const glm::vec3& scale) const;
 };
 
-// Base of every collider. A collider on an object that also has a Rigidbody is that
-// body's shape; any other collider is fixed in the world and follows its object when
-// a script or an animation moves it. Triggers detect overlaps and never push.
+// Base of every collider. The first collider on an object that also has a Rigidbody is
+// that body's shape; any other collider is fixed in the world and follows its object when
+// a script, an animation or a parent body moves it (at the next physics step). A body
+// never collides with the colliders it carries (on its object, or below it on objects
+// without a body of their own). Triggers detect overlaps and never push.
 class Collider : public Component {
   public:
     bool isTrigger = false;

@@ -291,7 +291,31 @@ bool BulletWorld::needsRebuild(const BodyRecord& r) const {
                     body->freezeRotation() != r.freezeRotation || body->mass != r.mass);
 }
 
+std::vector<BodyRecord*> BulletWorld::carriedWith(const BodyRecord& r) const {
+    // A body's extra colliders, on its object or on objects below it without a body of
+    // their own, ride with it and never collide with it or with each other.
+    const Object& object = r.collider->object();
+    const Rigidbody* carrier = object.getInParent<Rigidbody>();
+    std::vector<BodyRecord*> out;
+    auto consider = [&](const Collider* c) {
+        BodyRecord* o = c == r.collider ? nullptr : recordOf(*c);
+        if (o && o->object && c->object().getInParent<Rigidbody>() == carrier) out.push_back(o);
+    };
+    if (!carrier) {
+        for (const Collider* c : object.getAll<Collider>())
+            consider(c);
+        return out;
+    }
+    for (const Collider* c : carrier->object().getAllInChildren<Collider>(true))
+        consider(c);
+    return out;
+}
+
 void BulletWorld::applyIgnores(BodyRecord& r, bool ignore) {
+    for (BodyRecord* o : carriedWith(r)) {
+        r.object->setIgnoreCollisionCheck(o->object.get(), ignore);
+        o->object->setIgnoreCollisionCheck(r.object.get(), ignore);
+    }
     for (const auto& [a, b] : ignored_) {
         const Collider* other = a == r.collider ? b : b == r.collider ? a : nullptr;
         BodyRecord* o = other ? recordOf(*other) : nullptr;

@@ -57,6 +57,11 @@ TEST(NavMeshAgent, RemainingDistanceShrinksOnAStraightPath) {
     world.run(NavScene::kFrame);
     ASSERT_TRUE(agent.hasPath());
     EXPECT_NEAR(agent.remainingDistance(), 16, 0.2f);
+    // The path to draw: from the agent to the destination.
+    const std::vector<glm::vec3> corners = agent.pathCorners();
+    ASSERT_GE(corners.size(), 2u);
+    EXPECT_LT(glm::distance(corners.front(), agent.transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(corners.back(), {8, 0, 5}), 0.1f);
     float last = agent.remainingDistance();
     int frames = 0;
     world.runUntil(
@@ -68,7 +73,8 @@ TEST(NavMeshAgent, RemainingDistanceShrinksOnAStraightPath) {
         },
         10);
     EXPECT_LE(last, NavMeshAgent::kArrivalTolerance);
-    EXPECT_GT(frames, 200); // 16 m at 3.5 m/s: a steady walk, not a jump
+    EXPECT_TRUE(agent.pathCorners().empty()); // nothing left to draw
+    EXPECT_GT(frames, 200);                   // 16 m at 3.5 m/s: a steady walk, not a jump
     // Facing the way it walked (east, yaw 90 degrees).
     EXPECT_NEAR(agent.transform().forward().x, 1, 0.05f);
 }
@@ -86,6 +92,17 @@ TEST(NavMeshAgent, UnreachableDestinationGivesAPartialPathEndingAtTheNearestPoin
     EXPECT_NEAR(end.x, 9.6f, 0.3f);
     EXPECT_NEAR(end.z, 0.5f, 0.7f);
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::Partial);
+}
+
+TEST(NavMeshAgent, LastDestinationSetWins) {
+    NavScene world(navtest::roomWithWall());
+    NavMeshAgent& agent = world.agent({-8, 0, 5});
+    agent.setDestination({8, 0, 5});
+    agent.setDestination({-8, 0, 8}); // changed before the first was searched
+    world.run(0.5f);
+    agent.setDestination({8, 0, 8}); // and again on the way
+    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
+    EXPECT_LT(flatDistance(agent.transform().position(), {8, 0, 8}), 0.2f);
 }
 
 TEST(NavMeshAgent, DestinationOffTheMeshIsRefused) {

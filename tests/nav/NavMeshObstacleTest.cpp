@@ -1,5 +1,6 @@
 #include "nav/NavFixtures.h"
 #include "nav/NavScene.h"
+#include "platform/core/MathUtil.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -88,6 +89,28 @@ TEST(NavMeshObstacle, CarvingFollowsItsObjectAndEndsWithIt) {
     world.scene().destroy(door.object());
     world.run(2 * NavScene::kFrame);
     EXPECT_LT(westLength(), 8.5f);
+}
+
+TEST(NavMeshObstacle, TurnsWithItsObject) {
+    // A 6 m board lying along its local x in the middle of the south room: with a yaw
+    // its long side turns as the world frame turns (+x toward -z for a positive yaw).
+    struct Case {
+        float yaw;
+        glm::vec3 carved, free;
+    };
+    const glm::vec3 c{0, 0, -5};
+    for (const Case& k : {Case{0, c + glm::vec3(2.5f, 0, 0), c + glm::vec3(0, 0, 2.5f)},
+                          Case{90, c + glm::vec3(0, 0, -2.5f), c + glm::vec3(2.5f, 0, 0)},
+                          Case{45, c + glm::vec3(1.8f, 0, -1.8f), c + glm::vec3(1.8f, 0, 1.8f)}}) {
+        SCOPED_TRACE(k.yaw);
+        NavScene world(navtest::twoDoorways());
+        NavMeshObstacle& board = world.obstacle(c + glm::vec3(0, 0.5f, 0), {6, 1, 0.2f});
+        board.transform().setRotation(eulerToQuat({0, k.yaw, 0}));
+        board.carving = true;
+        world.run(NavScene::kFrame);
+        EXPECT_GT(world.nav().samplePosition(k.carved, 2)->distance, 0.3f);
+        EXPECT_LT(world.nav().samplePosition(k.free, 2)->distance, 0.1f);
+    }
 }
 
 TEST(NavMeshObstacle, BoxOffTheMeshCarvesNothing) {

@@ -1,5 +1,6 @@
 #include "nav/NavFixtures.h"
 #include "nav/NavScene.h"
+#include "platform/core/MathUtil.h"
 #include "platform/reflect/Registry.h"
 
 #include <glm/geometric.hpp>
@@ -174,9 +175,18 @@ TEST(NavMeshAgent, FollowsItsObjectWhenTheGameMovesIt) {
     agent.transform().setPosition({5, 0, -5});
     world.run(0.2f);
     EXPECT_NEAR(flatDistance(agent.transform().position(), {5, 0, -5}), 0, 0.05f);
+    // Turned by the game every frame on the way: still a walk, not a string of jumps.
     agent.setDestination({5, 0, -8});
-    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 5));
+    int frames = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            ++frames;
+            agent.transform().setRotation(eulerToQuat({0, float(frames), 0}));
+            return settled(agent);
+        },
+        5));
     EXPECT_NEAR(flatDistance(agent.transform().position(), {5, 0, -8}), 0, 0.2f);
+    EXPECT_LT(frames, 150); // 3 m at 3.5 m/s, speeding up and braking
 }
 
 TEST(NavMeshAgent, AgentsPassingHeadOnKeepApart) {

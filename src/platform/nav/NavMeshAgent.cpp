@@ -46,6 +46,7 @@ const bool reflectNavMeshAgent = [] {
 }();
 
 constexpr float kSameDestination = 1e-3f;
+constexpr float kTeleportDistance = 1e-3f;
 
 bool operator!=(const NavAgentParams& a, const NavAgentParams& b) {
     return a.radius != b.radius || a.height != b.height || a.maxSpeed != b.maxSpeed ||
@@ -107,7 +108,7 @@ bool NavMeshAgent::warp(const glm::vec3& position) {
     applied_ = params();
     velocity_ = glm::vec3(0);
     transform().setPosition(crowd->state(id_).position);
-    writtenVersion_ = transform().version();
+    wrote();
     return true;
 }
 
@@ -120,7 +121,7 @@ void NavMeshAgent::detach(NavCrowd* crowd) {
 }
 
 void NavMeshAgent::prepare(NavCrowd& crowd) {
-    if (id_ >= 0 && transform().version() != writtenVersion_) detach(&crowd); // moved by the game
+    if (id_ >= 0 && movedByGame()) detach(&crowd);
     if (id_ < 0) {
         id_ = crowd.add(transform().position(), params());
         if (id_ < 0) return;
@@ -180,7 +181,18 @@ void NavMeshAgent::follow(NavCrowd& crowd, float dt) {
     }
     transform().setPosition(state.position);
     faceMotion(dt);
+    wrote();
+}
+
+void NavMeshAgent::wrote() {
     writtenVersion_ = transform().version();
+    writtenPosition_ = transform().position();
+}
+
+bool NavMeshAgent::movedByGame() const {
+    // Turning the object (enemies keep themselves upright every step) is no move.
+    return transform().version() != writtenVersion_ &&
+           glm::distance(transform().position(), writtenPosition_) > kTeleportDistance;
 }
 
 void NavMeshAgent::arrive(NavCrowd& crowd) {

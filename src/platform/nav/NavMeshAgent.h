@@ -56,6 +56,9 @@ class NavMeshAgent : public Component {
     void follow(NavCrowd& crowd, float dt);
     void arrive(NavCrowd& crowd);
     void faceMotion(float dt);
+    // The object was put elsewhere since the agent last moved it.
+    bool movedByGame() const;
+    void wrote();
     // Leaves the crowd (the mesh is rebuilt, the agent goes away or was moved).
     void detach(NavCrowd* crowd);
 
@@ -63,6 +66,7 @@ class NavMeshAgent : public Component {
     int id_ = -1;
     NavAgentParams applied_{};
     std::uint32_t writtenVersion_ = 0;
+    glm::vec3 writtenPosition_{0};
     glm::vec3 destination_{0};
     bool hasDestination_ = false;
     bool requestNew_ = false; // the destination has not been handed to the crowd yet

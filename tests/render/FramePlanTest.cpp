@@ -83,14 +83,19 @@ TEST_F(FramePlanTest, ChoosesDirectionalThenNearestLightsInRange) {
     EXPECT_EQ(items[0].lights[3], &far);
 }
 
-TEST_F(FramePlanTest, NullRendererCountsDrawsAndTriangles) {
+TEST_F(FramePlanTest, NullRendererCountsDrawsAndTrianglesAsTheGlOneDoes) {
     box("a", {0, 0, 5});
     box("b", {1, 0, 5});
     box("behind", {0, 0, -5});
+    // Three alike boxes under the same lights make one instanced draw.
+    auto shared = std::make_shared<Material>();
+    for (int i = 0; i < 3; ++i)
+        box("alike", {float(i), 2, 5}).setMaterial(shared);
     auto renderer = makeNullRenderer();
     renderer->render(scene, {1280, 720}, Screen());
-    EXPECT_EQ(renderer->stats().drawCalls, 2);
-    EXPECT_EQ(renderer->stats().triangles, 24);
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(renderer->stats().triangles, 5 * 12);
+    EXPECT_EQ(renderer->stats().visibleObjects, 5);
 }
 
 } // namespace

@@ -163,6 +163,23 @@ std::vector<DrawItem> buildDrawList(const RenderWorld& world, const View& view, 
     return out;
 }
 
+bool drawsAlike(const DrawItem& a, const DrawItem& b) {
+    return a.renderer && b.renderer && a.queue < shaders::kQueueTransparentFirst &&
+           a.mesh == b.mesh && a.submesh.firstIndex == b.submesh.firstIndex &&
+           a.submesh.indexCount == b.submesh.indexCount && a.material == b.material &&
+           a.queue == b.queue && a.lightCount == b.lightCount && a.lights == b.lights &&
+           a.projectorCount == b.projectorCount && a.projectors == b.projectors &&
+           a.renderer->lightmapIndex == b.renderer->lightmapIndex &&
+           a.renderer->lightmapScaleOffset == b.renderer->lightmapScaleOffset;
+}
+
+std::size_t runEnd(const std::vector<DrawItem>& items, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < items.size() && drawsAlike(items[first], items[end]))
+        ++end;
+    return end;
+}
+
 std::vector<Camera*> camerasInOrder(const RenderWorld& world) {
     std::vector<Camera*> out = world.cameras.items;
     std::stable_sort(out.begin(), out.end(),

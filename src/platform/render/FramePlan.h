@@ -57,6 +57,12 @@ struct DrawItem {
 // reaches it.
 std::vector<DrawItem> buildDrawList(const RenderWorld& world, const View& view, int maxLights);
 
+// Whether two opaque draws can share one instanced call: the same geometry,
+// material, lights, projectors and light map, in a queue that is not blended.
+bool drawsAlike(const DrawItem& a, const DrawItem& b);
+// The end of the run of draws alike to items[first].
+std::size_t runEnd(const std::vector<DrawItem>& items, std::size_t first);
+
 // Enabled cameras in increasing depth.
 std::vector<Camera*> camerasInOrder(const RenderWorld& world);
 

@@ -18,9 +18,12 @@ class NullRenderer : public Renderer {
             const auto items =
                 buildDrawList(*world, makeView(*camera), screen.maxLightsPerObject());
             stats_.visibleObjects += int(items.size());
-            for (const DrawItem& item : items) {
+            for (std::size_t i = 0; i < items.size();) {
+                const std::size_t end = items[i].line ? i + 1 : runEnd(items, i);
                 ++stats_.drawCalls;
-                stats_.triangles += item.mesh ? int(item.submesh.indexCount / 3) : 0;
+                for (std::size_t k = i; k < end; ++k)
+                    stats_.triangles += items[k].mesh ? int(items[k].submesh.indexCount / 3) : 0;
+                i = end;
             }
         }
     }

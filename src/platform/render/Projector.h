@@ -7,8 +7,8 @@
 
 namespace creak {
 
-// Casts a soft round spot of its material's colour (times "_MainTex" when set) on
-// every opaque surface inside its frustum, along its object's +Z.
+// Casts a soft round spot of its material's colour (alpha: strength) on every
+// surface inside its frustum, along its object's +Z, at most two per object.
 class Projector : public Component {
   public:
     float fieldOfView = 30;

@@ -38,8 +38,8 @@ class Renderer {
     RenderStats stats_;
 };
 
-// Plans every frame as a real backend would (culling, sorting, light choice) and
-// counts the draws without drawing: for headless runs.
+// Plans every frame as a real backend would (culling, sorting, light choice,
+// instanced runs) and counts the draws without drawing: for headless runs.
 std::unique_ptr<Renderer> makeNullRenderer();
 
 } // namespace creak

@@ -42,17 +42,6 @@ LightUniforms lightUniforms(const Light& l) {
             glm::vec4(c, std::max(l.range, 1e-3f))};
 }
 
-// Draws that can share one instanced call: same geometry, material, lights,
-// projectors and light map.
-bool drawsAlike(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.submesh.firstIndex == b.submesh.firstIndex &&
-           a.submesh.indexCount == b.submesh.indexCount && a.material == b.material &&
-           a.queue == b.queue && !b.line && a.lightCount == b.lightCount && a.lights == b.lights &&
-           a.projectorCount == b.projectorCount && a.projectors == b.projectors &&
-           a.renderer->lightmapIndex == b.renderer->lightmapIndex &&
-           a.renderer->lightmapScaleOffset == b.renderer->lightmapScaleOffset;
-}
-
 class GlRenderer : public Renderer {
   public:
     GlRenderer() {
@@ -218,10 +207,7 @@ void GlRenderer::drawCamera(const RenderWorld& world, const RenderSettings& sett
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        if (items[i].queue < shaders::kQueueTransparentFirst)
-            while (end < items.size() && drawsAlike(items[i], items[end]))
-                ++end;
+        const std::size_t end = runEnd(items, i);
         drawItems(items[i], i, end - i, view, settings, screen);
         i = end;
     }

@@ -203,24 +203,41 @@ TEST(SceneErrors, DamagedFilesNeverCrashAndBuildNothingWhenBroken) {
     }
 }
 
-TEST(SceneErrors, RunawayTemplatesAreStopped) {
+TEST(SceneErrors, RunawayExpansionIsStopped) {
     // Each template uses the next ten times: ten million objects if nothing stopped it.
-    std::string text = "format: 1\nscene: T\ntemplates:\n";
+    std::string templates = "format: 1\nscene: T\ntemplates:\n";
     for (int level = 0; level <= 7; ++level) {
-        text += "  - name: L" + std::to_string(level) + "\n";
+        templates += "  - name: L" + std::to_string(level) + "\n";
         if (level == 7) break;
-        text += "    children:\n";
+        templates += "    children:\n";
         for (int i = 0; i < 10; ++i)
-            text += "      - use: L" + std::to_string(level + 1) + "\n";
+            templates += "      - use: L" + std::to_string(level + 1) + "\n";
     }
-    text += "objects:\n  - use: L0\n";
+    templates += "objects:\n  - use: L0\n";
+    // The same with YAML aliases, which repeat a subtree without any template.
+    std::string aliases = "format: 1\nscene: T\nhidden:\n  - &a0 {name: leaf}\n";
+    for (int level = 1; level <= 7; ++level) {
+        const std::string below = "*a" + std::to_string(level - 1);
+        aliases += "  - &a" + std::to_string(level) + " {name: n, children: [" + below;
+        for (int i = 1; i < 10; ++i)
+            aliases += ", " + below;
+        aliases += "]}\n";
+    }
+    aliases += "objects: [*a7]\n";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {templates, "runaway.scene: the scene expands to more than 5000 objects"},
+        {aliases, "runaway.scene: the file holds more than 5000 objects"},
+    };
     Engine engine;
-    Scene scene(engine, "T");
-    const SceneLoadResult result = loadSceneText(scene, text, "runaway.scene", {{}, 5000});
-    ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_EQ(result.errors[0].text(),
-              "runaway.scene: the scene expands to more than 5000 objects");
-    EXPECT_TRUE(scene.templates().empty());
+    for (const auto& [text, expected] : cases) {
+        Scene scene(engine, "T");
+        const SceneLoadResult result = loadSceneText(scene, text, "runaway.scene", {{}, 5000});
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ(result.errors.back().text(), expected);
+        EXPECT_TRUE(scene.templates().empty());
+        EXPECT_TRUE(scene.objects().empty());
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ class Loader {
     Loader(Scene& scene, const SceneLoadOptions& options) : scene_(scene), options_(options) {}
 
     SceneLoadResult run(std::string_view text, const std::string& fileName) {
-        file_ = parseFile(text, fileName, FileKind::Scene, "", errors_);
+        file_ = parseFile(text, fileName, FileKind::Scene, "", options_.maxObjects, errors_);
         addLayers(file_.layers);
         for (auto& t : file_.templates)
             addTemplate(std::move(t));
@@ -122,7 +122,8 @@ class Loader {
         }
         std::string text;
         if (!readTextFile(path, text, errors_)) return false;
-        FileNode file = parseFile(text, path.string(), FileKind::Template, name, errors_);
+        FileNode file =
+            parseFile(text, path.string(), FileKind::Template, name, options_.maxObjects, errors_);
         addLayers(file.layers);
         if (file.templates.empty()) return false;
         addTemplate(std::move(file.templates.front()));

@@ -14,7 +14,9 @@ constexpr int kMaxDepth = 200;
 
 class Parser {
   public:
-    Parser(std::string file, SceneErrors& errors) : file_(std::move(file)), errors_(errors) {}
+    Parser(std::string file, std::size_t maxObjects, SceneErrors& errors)
+        : file_(std::move(file)), maxObjects_(maxObjects), objectsLeft_(maxObjects),
+          errors_(errors) {}
 
     FileNode parse(const YAML::Node& root, FileKind kind, const std::string& templateName) {
         FileNode out;
@@ -215,6 +217,14 @@ class Parser {
             error(line, "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
             return nullptr;
         }
+        // YAML aliases can repeat a subtree without end, so the objects are counted here.
+        if (objectsLeft_ == 0) {
+            if (!reportedTooMany_)
+                error(0, "the file holds more than " + std::to_string(maxObjects_) + " objects");
+            reportedTooMany_ = true;
+            return nullptr;
+        }
+        --objectsLeft_;
         auto out = std::make_unique<ObjectNode>();
         out->where = at(line);
         out->templateRoot = isTemplateRoot ? out.get() : templateRoot;
@@ -338,16 +348,18 @@ class Parser {
     }
 
     std::string file_;
+    std::size_t maxObjects_, objectsLeft_;
+    bool reportedTooMany_ = false;
     SceneErrors& errors_;
 };
 
 } // namespace
 
 FileNode parseFile(std::string_view text, const std::string& file, FileKind kind,
-                   const std::string& templateName, SceneErrors& errors) {
+                   const std::string& templateName, std::size_t maxObjects, SceneErrors& errors) {
     try {
         const YAML::Node root = YAML::Load(std::string(text));
-        return Parser(file, errors).parse(root, kind, templateName);
+        return Parser(file, maxObjects, errors).parse(root, kind, templateName);
     } catch (const YAML::Exception& e) {
         errors.push_back(
             {file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "this is not valid YAML: " + e.msg});

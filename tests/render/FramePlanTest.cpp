@@ -89,8 +89,12 @@ TEST_F(FramePlanTest, NullRendererCountsDrawsAndTrianglesAsTheGlOneDoes) {
     box("behind", {0, 0, -5});
     // Three alike boxes under the same lights make one instanced draw.
     auto shared = std::make_shared<Material>();
-    for (int i = 0; i < 3; ++i)
-        box("alike", {float(i), 2, 5}).setMaterial(shared);
+    const auto mesh = primitives::box();
+    for (int i = 0; i < 3; ++i) {
+        MeshRenderer& r = box("alike", {float(i), 2, 5});
+        r.setMaterial(shared);
+        r.object().get<MeshFilter>()->mesh = mesh;
+    }
     auto renderer = makeNullRenderer();
     renderer->render(scene, {1280, 720}, Screen());
     EXPECT_EQ(renderer->stats().drawCalls, 3);

@@ -1,5 +1,6 @@
 #include "nav/NavFixtures.h"
 #include "nav/NavScene.h"
+#include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/reflect/Registry.h"
 
@@ -136,21 +137,46 @@ TEST(NavMeshAgent, DisabledAgentStaysWhereItIs) {
     EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
 }
 
-TEST(NavMeshAgent, StoppedAgentBrakesKeepsItsDestinationAndResumes) {
+TEST(NavMeshAgent, StoppedOrSpeedlessAgentBrakesKeepsItsDestinationAndResumes) {
+    // Enemies hold still both ways: stopped, or with speed 0 at a door.
+    const std::function<void(NavMeshAgent&, bool)> holds[] = {
+        [](NavMeshAgent& a, bool hold) { a.isStopped = hold; },
+        [](NavMeshAgent& a, bool hold) { a.speed = hold ? 0 : 3.5f; },
+    };
+    for (const auto& hold : holds) {
+        NavScene world(navtest::roomWithWall());
+        NavMeshAgent& agent = world.agent({-8, 0, 5});
+        agent.setDestination({8, 0, 5});
+        world.run(1);
+        hold(agent, true);
+        world.run(1);
+        EXPECT_EQ(agent.velocity(), glm::vec3(0));
+        const glm::vec3 held = agent.transform().position();
+        world.run(0.5f);
+        EXPECT_EQ(agent.transform().position(), held);
+        EXPECT_TRUE(agent.hasPath());
+        EXPECT_FALSE(settled(agent)); // not there yet
+        hold(agent, false);
+        ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
+        EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
+    }
+}
+
+TEST(NavMeshAgent, AgentOffTheMeshWaitsAndSaysSo) {
     NavScene world(navtest::roomWithWall());
-    NavMeshAgent& agent = world.agent({-8, 0, 5});
-    agent.setDestination({8, 0, 5});
-    world.run(1);
-    agent.isStopped = true;
-    world.run(1);
-    EXPECT_EQ(agent.velocity(), glm::vec3(0));
-    const glm::vec3 held = agent.transform().position();
+    LogCapture log;
+    log::setQuiet(true);
+    NavMeshAgent& agent = world.agent({40, 0, 40}, "Lost");
+    agent.setDestination({0, 0, -5});
     world.run(0.5f);
-    EXPECT_EQ(agent.transform().position(), held);
-    EXPECT_TRUE(agent.hasPath());
-    agent.isStopped = false;
-    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
-    EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
+    log::setQuiet(false);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("\"Lost\""));
+    // Put back on the floor by the game, it walks.
+    agent.transform().setPosition({0, 0, -8});
+    ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 5));
+    EXPECT_NEAR(flatDistance(agent.transform().position(), {0, 0, -5}), 0, 0.2f);
 }
 
 TEST(NavMeshAgent, WarpMovesAtOnceAndForgetsThePath) {

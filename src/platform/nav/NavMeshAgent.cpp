@@ -1,5 +1,6 @@
 #include "platform/nav/NavMeshAgent.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/Navigation.h"
@@ -124,7 +125,14 @@ void NavMeshAgent::prepare(NavCrowd& crowd) {
     if (id_ >= 0 && movedByGame()) detach(&crowd);
     if (id_ < 0) {
         id_ = crowd.add(transform().position(), params());
-        if (id_ < 0) return;
+        if (id_ < 0) {
+            if (!warnedOffMesh_)
+                log::warn("NavMeshAgent of \"" + object().name() +
+                          "\" is not near the navigation mesh; it waits until it is");
+            warnedOffMesh_ = true;
+            return;
+        }
+        warnedOffMesh_ = false;
         applied_ = params();
         if (hasDestination_ && !arrived_) requestNew_ = true;
     }

@@ -74,6 +74,7 @@ class NavMeshAgent : public Component {
     bool pathPending_ = false;
     bool hasPath_ = false;
     bool arrived_ = false;
+    bool warnedOffMesh_ = false;
     float remaining_ = 0;
     glm::vec3 pathEnd_{0};
     glm::vec3 velocity_{0};

@@ -348,6 +348,18 @@ TEST_F(AnimationTest, ACopyOfATemplatePlaysItsDefaultClip) {
     EXPECT_FALSE(a->isPlaying());
 }
 
+TEST_F(AnimationTest, TheSceneHoldsTheClipsItsAnimationsOfferAndALibraryHas) {
+    Animation& a = animate({holdAt("Walk", 0), holdAt("idle", 0)});
+    a.clips.push_back("Unwritten");
+    a.clip = "Walk";
+    body->setActive(false);
+    ClipLibrary::forEngine(engine).add(holdAt("GearSpin", 1));
+    ClipLibrary::forEngine(engine).add(holdAt("Unused", 1));
+    Object& gear = scene->createTemplate("Gear");
+    gear.add<Animation>()->clip = "GearSpin";
+    EXPECT_EQ(clipNamesIn(*scene), (std::vector<std::string>{"GearSpin", "Walk", "idle"}));
+}
+
 TEST_F(AnimationTest, AnInactiveObjectDoesNotAdvance) {
     Animation& a = animate({timeline("Walk", 2, WrapMode::Loop)});
     a.play("Walk");

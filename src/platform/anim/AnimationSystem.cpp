@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <set>
 
 namespace creak {
 
@@ -48,6 +49,27 @@ void AnimationSystem::afterUpdate() {
         if (Animation* a = active_[i]) a->advance(dt);
     advancing_ = false;
     std::erase(active_, nullptr);
+}
+
+std::vector<std::string> clipNamesIn(const Scene& scene) {
+    // A scene whose animations never woke has no system yet: look in the engine's library.
+    const AnimationSystem* system = scene.findService<AnimationSystem>();
+    const ClipLibrary* shared = scene.engine().backend<ClipLibrary>();
+    auto held = [&](const std::string& name) {
+        return (system && system->findClip(name)) || (shared && shared->find(name));
+    };
+    std::set<std::string> names;
+    auto collect = [&](const std::vector<std::unique_ptr<Object>>& objects) {
+        for (const auto& o : objects)
+            for (const Animation* a : o->getAll<Animation>()) {
+                for (const std::string& name : a->clips)
+                    if (held(name)) names.insert(name);
+                if (!a->clip.empty() && held(a->clip)) names.insert(a->clip);
+            }
+    };
+    collect(scene.objects());
+    collect(scene.templates());
+    return {names.begin(), names.end()};
 }
 
 } // namespace creak

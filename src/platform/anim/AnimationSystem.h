@@ -4,6 +4,7 @@
 #include "platform/core/SceneService.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,10 @@ class AnimationSystem : public SceneService {
     std::vector<Animation*> active_;
     bool advancing_ = false;
 };
+
+// The clips the scene holds, as its contract check counts them: every clip an Animation
+// of the scene (on any object or template, active or not) offers and a library has, once
+// each, in name order.
+std::vector<std::string> clipNamesIn(const Scene& scene);
 
 } // namespace creak

@@ -5,6 +5,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ Object& box(Scene& s, const std::string& name, const glm::vec3& at, const glm::v
 
 // The room of the wall fixture made of colliders: a floor, a wall along z 0 from
 // x -6 eastward, and in the gap west of it things that must not block the way: a
-// trigger, a loose crate and a board on a layer left out of navigation.
+// trigger, a loose crate and a board on a layer the scene's NavMeshSurface leaves out.
 void wallRoom(Scene& s) {
     box(s, "Floor", {0, -0.15f, 0}, {20, 0.3f, 20});
     box(s, "Wall", {2, 1.25f, 0}, {16, 2.5f, 0.2f});
@@ -38,7 +39,12 @@ TEST(Navigation, BuildsFromTheStaticCollidersOfTheLoadedScene) {
     Engine engine(EngineConfig{true, {}, 3});
     engine.scenes().add("WallRoom", [](Scene& s) {
         s.service<Navigation>().setCache({});
-        s.service<Navigation>().setLayerMask(~layers::maskOf(kLooseLayer));
+        Object& settings = s.create("Navigation");
+        const TypeInfo* surface = reflect::find("NavMeshSurface");
+        ASSERT_TRUE(surface);
+        Component* c = settings.add(*surface);
+        reflect::findField(*surface, "layerMask")
+            ->set(*c, Value(int(~layers::maskOf(kLooseLayer))));
         wallRoom(s);
     });
     engine.loadScene("WallRoom");

@@ -44,24 +44,23 @@ float lightRank(const Light& light, const Bounds& b) {
 
 void chooseLights(DrawItem& item, const std::vector<Light*>& lights, const Bounds& b,
                   int maxLights) {
+    // The best so far, nearest first; a better one pushes the last one out.
     std::array<std::pair<float, const Light*>, kMaxLightsPerObject> best;
-    int count = 0;
+    std::size_t count = 0;
+    const auto limit = std::size_t(maxLights);
     for (const Light* l : lights) {
         const float r = lightRank(*l, b);
-        if (r == std::numeric_limits<float>::infinity() || l->intensity <= 0) continue;
-        if (count < maxLights) {
-            best[std::size_t(count++)] = {r, l};
-        } else if (r < best[std::size_t(count - 1)].first) {
-            best[std::size_t(count - 1)] = {r, l};
-        } else {
+        if (r == std::numeric_limits<float>::infinity() || l->intensity <= 0 || limit == 0)
             continue;
-        }
-        std::sort(best.begin(), best.begin() + count,
-                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (count == limit && !(r < best[count - 1].first)) continue;
+        std::size_t at = count < limit ? count++ : count - 1;
+        for (; at > 0 && best[at - 1].first > r; --at)
+            best[at] = best[at - 1];
+        best[at] = {r, l};
     }
-    item.lightCount = count;
-    for (int i = 0; i < count; ++i)
-        item.lights[std::size_t(i)] = best[std::size_t(i)].second;
+    item.lightCount = int(count);
+    for (std::size_t i = 0; i < count; ++i)
+        item.lights[i] = best[i].second;
 }
 
 void chooseProjectors(DrawItem& item, const std::vector<Projector*>& projectors, const Bounds& b) {

@@ -156,9 +156,15 @@ TEST(NavMeshAgent, StoppedOrSpeedlessAgentBrakesKeepsItsDestinationAndResumes) {
         EXPECT_EQ(agent.transform().position(), held);
         EXPECT_TRUE(agent.hasPath());
         EXPECT_FALSE(settled(agent)); // not there yet
+        // Sent elsewhere while held, it finds the way but does not set off.
+        agent.setDestination({8, 0, 8});
+        world.run(0.2f);
+        EXPECT_FALSE(agent.pathPending());
+        EXPECT_TRUE(agent.hasPath());
+        EXPECT_EQ(agent.transform().position(), held);
         hold(agent, false);
         ASSERT_TRUE(world.runUntil([&] { return settled(agent); }, 10));
-        EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 5}), 0, 0.2f);
+        EXPECT_NEAR(flatDistance(agent.transform().position(), {8, 0, 8}), 0, 0.2f);
     }
 }
 

@@ -71,7 +71,8 @@ void NavMeshAgent::onDisable() {
 NavAgentParams NavMeshAgent::params() const {
     const NavBuildSettings& s = navigation_->settings();
     const float accel = std::max(acceleration, 0.0f);
-    float top = std::max(speed, 0.0f);
+    // Held still by a top speed of 0, the path is still searched and kept.
+    float top = isStopped ? 0 : std::max(speed, 0.0f);
     // Brakes in time to stand at the stopping distance: the crowd alone slows down
     // only within two radii of the end, too late for a fast agent.
     if (moving_ && hasPath_)
@@ -140,8 +141,7 @@ void NavMeshAgent::prepare(NavCrowd& crowd) {
         crowd.setParams(id_, p);
         applied_ = p;
     }
-    const bool wantMove = hasDestination_ && !arrived_ && !isStopped && speed > 0;
-    if (wantMove && (requestNew_ || !moving_)) {
+    if (hasDestination_ && !arrived_ && (requestNew_ || !moving_)) {
         requestNew_ = false;
         hasPath_ = false;
         remaining_ = glm::distance(transform().position(), destination_); // until the path is known
@@ -151,9 +151,6 @@ void NavMeshAgent::prepare(NavCrowd& crowd) {
             status_ = NavMeshPathStatus::Invalid;
             corners_.clear();
         }
-    } else if (!wantMove && moving_) {
-        crowd.stop(id_);
-        moving_ = pathPending_ = false;
     }
 }
 

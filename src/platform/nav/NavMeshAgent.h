@@ -23,7 +23,7 @@ class NavMeshAgent : public Component {
     float acceleration = 8;     // metres per second squared, also when braking
     float angularSpeed = 120;   // degrees per second the object turns toward its motion
     float stoppingDistance = 0; // arrives (and brakes) this far along the path from the end
-    bool isStopped = false;     // brakes and holds still, keeping the destination
+    bool isStopped = false;     // brakes and holds still, keeping destination and path
 
     const glm::vec3& destination() const { return destination_; }
     // Asks for a path; it is searched in the frame's navigation update (pathPending

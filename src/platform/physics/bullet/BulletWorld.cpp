@@ -29,6 +29,10 @@ bool passesFilter(const btBroadphaseProxy* proxy, unsigned mask, QueryTriggers t
     return triggers == QueryTriggers::Collide || !isTriggerObject(o);
 }
 
+std::pair<const Collider*, const Collider*> orderedPair(const Collider* a, const Collider* b) {
+    return std::less<const Collider*>()(a, b) ? std::pair(a, b) : std::pair(b, a);
+}
+
 int groupOf(int layer) {
     return static_cast<int>(layers::maskOf(layer));
 }
@@ -671,7 +675,7 @@ std::vector<Collider*> BulletWorld::overlapSphere(const glm::vec3& center, float
 
 void BulletWorld::ignore(Collider& a, Collider& b, bool ignore) {
     if (&a == &b) return;
-    const auto key = std::minmax<const Collider*>(&a, &b);
+    const auto key = orderedPair(&a, &b);
     const bool present = ignored_.count(key) > 0;
     if (present == ignore) return;
     BodyRecord* ra = recordOf(a);
@@ -691,7 +695,7 @@ void BulletWorld::ignore(Collider& a, Collider& b, bool ignore) {
 }
 
 bool BulletWorld::ignoring(const Collider& a, const Collider& b) const {
-    return ignored_.count(std::minmax<const Collider*>(&a, &b)) > 0;
+    return ignored_.count(orderedPair(&a, &b)) > 0;
 }
 
 void BulletWorld::ignoreLayers(int a, int b, bool ignore) {

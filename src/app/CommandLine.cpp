@@ -21,6 +21,7 @@ const char* usageText() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG to FILE\n"
            "  --fullscreen        fill the screen\n"
+           "  --list-clips        list the animation clips and their lengths, then exit\n"
            "  --help              show this text\n";
 }
 
@@ -42,6 +43,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--list-clips") {
+            o.listClips = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--settings") {

@@ -12,6 +12,7 @@ struct CommandLine {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
+    bool listClips = false;
     std::optional<std::filesystem::path> settings;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;

@@ -3,15 +3,12 @@
 #include "app/HeadlessDriver.h"
 #include "app/ScenarioRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 #include <iostream>
 #include <memory>
 
-#ifdef CREAK_HAVE_WINDOW
 #include "platform/window/Window.h"
-#endif
 
 using namespace creak;
 
@@ -19,14 +16,9 @@ namespace {
 
 std::unique_ptr<FrameDriver> openDriver(Engine& engine, const CommandLine& options) {
     if (options.headless) return std::make_unique<HeadlessDriver>(engine, !options.frames);
-#ifdef CREAK_HAVE_WINDOW
     WindowOptions window;
     window.fullscreen = options.fullscreen;
     return openWindow(engine, window);
-#else
-    log::error("this build has no window: run with --headless");
-    return nullptr;
-#endif
 }
 
 // The scene the game opens with: the menu when there is one.
@@ -56,6 +48,10 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     Engine engine(config);
     setUpGame(engine);
+    if (options.listClips) {
+        std::cout << listClips(engine);
+        return 0;
+    }
 
     const std::unique_ptr<FrameDriver> driver = openDriver(engine, options);
     if (!driver) return 1;

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageFile.h"
+#include "platform/core/ImageFile.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
@@ -286,7 +286,7 @@ TEST_F(UiDrawing, UnreadableFilesAreReportedByName) {
     frame();
     log::setQuiet(false);
     EXPECT_TRUE(capture.contains("cannot read font 'assets/fonts/none.ttf'"));
-    EXPECT_TRUE(capture.contains("cannot read image 'assets/textures/none.png'"));
+    EXPECT_TRUE(capture.contains("assets/textures/none.png: cannot open the file"));
     EXPECT_EQ(i.sprite(), nullptr);
     EXPECT_EQ(quadCount(), 1u); // the image as a plain rectangle, the text not at all
 }

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Image.h"
+#include "platform/core/ImageFile.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"

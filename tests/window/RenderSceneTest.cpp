@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Image.h"
+#include "platform/core/ImageFile.h"
 #include "platform/render/RenderTestScene.h"
 
 #include <filesystem>

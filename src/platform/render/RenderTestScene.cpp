@@ -5,7 +5,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugText.h"
-#include "platform/render/Image.h"
+#include "platform/core/ImageFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/reflect/Registry.h"
-#include "platform/ui/ImageFile.h"
+#include "platform/core/ImageFile.h"
 #include "platform/ui/UiMesh.h"
 
 #include <glm/common.hpp>
@@ -19,7 +19,7 @@ void Image::setSprite(std::shared_ptr<const ImageData> sprite) {
 }
 
 void Image::setSpriteFile(const std::string& file) {
-    sprite_ = file.empty() ? nullptr : loadImage(file);
+    sprite_ = file.empty() ? nullptr : loadSharedImage(file);
     spriteFile_ = file;
 }
 

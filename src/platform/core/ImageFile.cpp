@@ -1,7 +1,10 @@
-#include "platform/render/Image.h"
+#include "platform/core/ImageFile.h"
+
+#include "platform/core/Log.h"
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <vector>
@@ -30,6 +33,19 @@ ImageResult loadImage(const std::filesystem::path& file) {
     ImageResult r = decodeImage(bytes, file.string());
     if (r.image) r.image->name = file.stem().string();
     return r;
+}
+
+std::shared_ptr<const ImageData> loadSharedImage(const std::filesystem::path& file) {
+    static std::map<std::string, std::weak_ptr<const ImageData>> loaded;
+    const std::string key = file.lexically_normal().string();
+    if (auto shared = loaded[key].lock()) return shared;
+    ImageResult r = loadImage(key);
+    if (!r.image) {
+        log::error(r.error);
+        return nullptr;
+    }
+    loaded[key] = r.image;
+    return r.image;
 }
 
 std::shared_ptr<ImageData> solidImage(int width, int height, std::uint8_t r, std::uint8_t g,

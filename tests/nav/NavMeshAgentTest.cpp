@@ -107,6 +107,25 @@ TEST(NavMeshAgent, LastDestinationSetWins) {
     EXPECT_LT(flatDistance(agent.transform().position(), {8, 0, 8}), 0.2f);
 }
 
+TEST(NavMeshAgent, WalksUpTheRampToTheOtherStorey) {
+    NavScene world(navtest::twoStoreys());
+    NavMeshAgent& agent = world.agent({10, 0, -18});
+    agent.speed = 6;
+    agent.setDestination({10, 4, 18});
+    float lowest = 0, highest = 0;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            const glm::vec3 p = agent.transform().position();
+            lowest = std::min(lowest, p.y);
+            highest = std::max(highest, p.y);
+            return settled(agent);
+        },
+        30));
+    EXPECT_NEAR(glm::distance(agent.transform().position(), {10, 4, 18}), 0, 0.2f);
+    EXPECT_GT(lowest, -0.1f);
+    EXPECT_LT(highest, 4.15f);
+}
+
 TEST(NavMeshAgent, DestinationOffTheMeshIsRefused) {
     NavScene world(navtest::roomWithWall());
     NavMeshAgent& agent = world.agent({-5, 0, -5});

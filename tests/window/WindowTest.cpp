@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
+#include "platform/core/ImageFile.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/Screen.h"
 
@@ -102,6 +102,37 @@ TEST_F(WindowFixture, FocusLossPausesTheGameAndReleasesInput) {
     windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     ASSERT_TRUE(window->frame(1 / 60.0f));
     EXPECT_EQ(engine.time().frameCount, frames + 1);
+}
+
+TEST_F(WindowFixture, GamepadDrivesTheSameAxesAndKeys) {
+    // The offscreen window never has the focus, and SDL drops pad input then.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(window->frame(1 / 60.0f)); // the pad is taken up
+    ASSERT_EQ(SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32767), 0)
+        << SDL_GetError();
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32767); // pushed away: forward
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    ASSERT_TRUE(window->frame(1 / 60.0f));
+    EXPECT_FLOAT_EQ(engine.input().axis(Input::kHorizontal), -1);
+    EXPECT_FLOAT_EQ(engine.input().axis(Input::kVertical), 1);
+    EXPECT_GT(engine.input().axis(Input::kMouseX), 0);
+    EXPECT_TRUE(engine.input().key("space"));
+    EXPECT_TRUE(engine.input().key("escape"));
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 2000); // inside the dead zone
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+    ASSERT_TRUE(window->frame(1 / 60.0f));
+    EXPECT_FLOAT_EQ(engine.input().axis(Input::kHorizontal), 0);
+    EXPECT_FALSE(engine.input().key("space"));
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(device);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
 }
 
 TEST_F(WindowFixture, ClosingTheWindowEndsTheLoop) {

@@ -100,6 +100,10 @@ TEST_F(SceneLoaderTest, TemplatesAreRegisteredForGameCode) {
     Object* door = scene.findTemplate("Door");
     ASSERT_NE(door, nullptr);
     ASSERT_NE(scene.findTemplate("Lamp"), nullptr);
+    Object* spark = scene.findTemplate("Spark");
+    ASSERT_NE(spark, nullptr) << "imported without being used";
+    EXPECT_EQ(spark->tag(), "noiseobject");
+    EXPECT_EQ(scene.findWithTag("noiseobject"), nullptr) << "templates are never found";
     EXPECT_TRUE(door->isTemplate());
     EXPECT_EQ(door->transform().find("Hinge")->object().get<Probe>()->target.get(), door);
 

@@ -96,7 +96,7 @@ std::string joinLines(const std::vector<ObjectNode*>& nodes) {
     return s;
 }
 
-struct ReferenceSpec {
+struct ReferenceForm {
     std::string objectPath;
     std::string templateName;
     std::string templatePath;
@@ -106,56 +106,56 @@ struct ReferenceSpec {
 
 // The mapping form: {object: path} or {template: Name, path: inner}, with "component"
 // for component references.
-ReferenceSpec readReferenceMap(const YAML::Node& node, bool allowComponent, const Where& where,
+ReferenceForm readReferenceMap(const YAML::Node& node, bool allowComponent, const Where& where,
                                const std::string& label, SceneErrors& errors) {
-    ReferenceSpec spec;
+    ReferenceForm form;
     for (const auto& kv : node) {
         const std::string key = kv.first.IsScalar() ? kv.first.Scalar() : "";
         const Where at{where.file, lineOf(kv.first, where.line)};
         if (!kv.second.IsScalar()) {
             errors.push_back(
                 errorAt(at, label + ": \"" + key + "\" takes a name, not " + describe(kv.second)));
-            spec.ok = false;
+            form.ok = false;
         } else if (key == "object") {
-            spec.objectPath = kv.second.Scalar();
+            form.objectPath = kv.second.Scalar();
         } else if (key == "template") {
-            spec.templateName = kv.second.Scalar();
+            form.templateName = kv.second.Scalar();
         } else if (key == "path") {
-            spec.templatePath = kv.second.Scalar();
+            form.templatePath = kv.second.Scalar();
         } else if (key == "component" && allowComponent) {
-            spec.componentType = kv.second.Scalar();
+            form.componentType = kv.second.Scalar();
         } else {
             errors.push_back(errorAt(at, label + ": a reference has no key \"" + key + "\""));
-            spec.ok = false;
+            form.ok = false;
         }
     }
-    if (!spec.ok) return spec;
-    if (spec.objectPath.empty() == spec.templateName.empty()) {
+    if (!form.ok) return form;
+    if (form.objectPath.empty() == form.templateName.empty()) {
         errors.push_back(
             errorAt(where, label + ": a reference names either an object or a template"));
-        spec.ok = false;
-    } else if (!spec.templatePath.empty() && spec.templateName.empty()) {
+        form.ok = false;
+    } else if (!form.templatePath.empty() && form.templateName.empty()) {
         errors.push_back(errorAt(where, label + ": \"path\" goes with \"template\""));
-        spec.ok = false;
+        form.ok = false;
     }
-    return spec;
+    return form;
 }
 
-const ObjectNode* resolveSpec(const ReferenceSpec& spec, const ObjectNode& owner,
+const ObjectNode* resolveForm(const ReferenceForm& form, const ObjectNode& owner,
                               const Targets& targets, const Where& where, const std::string& label,
                               SceneErrors& errors) {
-    if (!spec.templateName.empty()) {
-        const ObjectNode* root = targets.findTemplate(spec.templateName);
+    if (!form.templateName.empty()) {
+        const ObjectNode* root = targets.findTemplate(form.templateName);
         if (!root) {
             errors.push_back(
-                errorAt(where, label + ": there is no template \"" + spec.templateName + "\""));
+                errorAt(where, label + ": there is no template \"" + form.templateName + "\""));
             return nullptr;
         }
-        return spec.templatePath.empty()
+        return form.templatePath.empty()
                    ? root
-                   : resolvePath(*targets.sceneRoots, root, spec.templatePath, where, errors);
+                   : resolvePath(*targets.sceneRoots, root, form.templatePath, where, errors);
     }
-    const std::string& path = spec.objectPath;
+    const std::string& path = form.objectPath;
     if (path == "." || path.starts_with("./")) {
         if (!owner.templateRoot) {
             errors.push_back(errorAt(where, label + ": \"" + path +
@@ -186,26 +186,26 @@ std::optional<PlannedValue> readReference(const FieldType& type, const YAML::Nod
     planned.component = fieldTarget;
     if (node.IsNull()) return planned;
 
-    ReferenceSpec spec;
+    ReferenceForm form;
     if (node.IsScalar()) {
-        spec.objectPath = node.Scalar();
+        form.objectPath = node.Scalar();
     } else if (node.IsMap()) {
-        spec = readReferenceMap(node, isComponent, where, label, errors);
-        if (!spec.ok) return std::nullopt;
+        form = readReferenceMap(node, isComponent, where, label, errors);
+        if (!form.ok) return std::nullopt;
     } else {
         errors.push_back(errorAt(where, label + ": expected a path or a reference mapping, not " +
                                             describe(node)));
         return std::nullopt;
     }
-    planned.target = resolveSpec(spec, owner, targets, where, label, errors);
+    planned.target = resolveForm(form, owner, targets, where, label, errors);
     if (!planned.target) return std::nullopt;
     if (!isComponent) return planned;
 
-    if (!spec.componentType.empty()) {
-        const TypeInfo* named = reflect::find(spec.componentType);
+    if (!form.componentType.empty()) {
+        const TypeInfo* named = reflect::find(form.componentType);
         if (!named) {
             errors.push_back(
-                errorAt(where, label + ": unknown component type \"" + spec.componentType + "\""));
+                errorAt(where, label + ": unknown component type \"" + form.componentType + "\""));
             return std::nullopt;
         }
         if (!isKindOf(*named, *fieldTarget)) {

@@ -45,18 +45,23 @@ void Navigation::build(const NavGeometry& geometry) {
         cacheDirectory_.empty() ? std::nullopt : std::optional(NavMeshCache(cacheDirectory_));
     const std::uint64_t key = NavMeshCache::keyOf(geometry, settings_);
     std::string error;
+    bool badFile = false;
     if (cache)
         if (std::optional<NavMeshData> data = cache->load(key)) {
             mesh_ = NavMesh::create(*data, error);
-            if (!mesh_)
-                log::warn("navigation cache " + cache->fileFor(key).string() + ": " + error);
+            badFile = !mesh_;
+            if (badFile)
+                log::warn("navigation cache " + cache->fileFor(key).string() + ": " + error +
+                          "; rebuilding");
         }
     source_ = mesh_ ? Source::Cache : Source::Built;
     if (!mesh_) {
         const NavMeshData data = buildNavMeshData(geometry, settings_);
         mesh_ = NavMesh::create(data, error);
         const std::chrono::duration<double> took = Clock::now() - started;
-        if (mesh_ && cache && took.count() >= cacheMinBuildSeconds_) cache->store(key, data);
+        // A file that failed is replaced even after a quick build, so it warns once.
+        if (mesh_ && cache && (badFile || took.count() >= cacheMinBuildSeconds_))
+            cache->store(key, data);
     }
     if (!mesh_) {
         log::warn("navigation mesh of scene \"" + scene_.name() + "\": " + error);

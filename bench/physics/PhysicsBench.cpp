@@ -56,6 +56,17 @@ void RaycastAmongStaticBoxes(benchmark::State& state) {
 }
 BENCHMARK(RaycastAmongStaticBoxes);
 
+// The fixed cost of a physics step in a house of 2,000 boxes where nothing moves.
+void StepAmongStaticBoxes(benchmark::State& state) {
+    BenchScene s;
+    for (int i = 0; i < 2000; ++i)
+        s.box({s.uniform(-45, 45), s.uniform(0, 6), s.uniform(-45, 45)}, glm::vec3(1));
+    s.engine.frame(Time::kFixedStep);
+    for (auto _ : state)
+        s.engine.frame(Time::kFixedStep);
+}
+BENCHMARK(StepAmongStaticBoxes)->Unit(benchmark::kMicrosecond);
+
 // One physics step (the engine frame that runs it) with 200 bodies kept moving in a
 // closed room without gravity or drag, and 50 trigger volumes among them.
 void StepWithActiveBodiesAndTriggers(benchmark::State& state) {

@@ -144,6 +144,18 @@ struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
 
 } // namespace
 
+// Pairs of the layer matrix where at least one side is simulated: two fixed or kinematic
+// objects never need contact points (triggers and the capsule run their own queries).
+bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                      btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    return !(oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject());
+}
+
 BulletWorld::BulletWorld(Scene& scene) : scene_(scene) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
@@ -152,6 +164,9 @@ BulletWorld::BulletWorld(Scene& scene) : scene_(scene) {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get());
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // Fixed colliders move only by script; sync updates their bounds when they do.
+    world_->setForceUpdateAllAabbs(false);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     world_->setGravity(btVector3(0, -9.81f, 0));
     layerMask_.fill(layers::kAll);
 }
@@ -222,7 +237,9 @@ void BulletWorld::build(BodyRecord& r) {
         r.object->setWorldTransform(poseOf(c));
         r.object->setCollisionFlags(r.character ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                 : btCollisionObject::CF_STATIC_OBJECT);
-        if (r.character) r.object->setActivationState(DISABLE_DEACTIVATION);
+        // A fixed collider sleeps, so the step neither refreshes its bounds nor pairs it
+        // with other sleepers; sync refreshes the bounds when a script moves it.
+        r.object->setActivationState(r.character ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     if (r.trigger)
         r.object->setCollisionFlags(r.object->getCollisionFlags() |
@@ -280,12 +297,17 @@ void BulletWorld::rebuild(BodyRecord& r) {
     }
 }
 
-bool BulletWorld::needsRebuild(const BodyRecord& r) const {
+bool BulletWorld::needsRebuild(const BodyRecord& r, bool bodyChanged) const {
     const Collider& c = *r.collider;
     if (!(c.shape() == r.desc) || c.isTrigger != r.trigger) return true;
-    if (!r.character && glm::any(glm::greaterThan(glm::abs(c.transform().lossyScale() - r.scale),
-                                                  glm::vec3(1e-5f))))
+    // The world scale can only have changed when the transform did.
+    if (!r.character && c.transform().version() != r.version &&
+        glm::any(
+            glm::greaterThan(glm::abs(c.transform().lossyScale() - r.scale), glm::vec3(1e-5f))))
         return true;
+    if (!bodyChanged)
+        return r.body && (r.body->isKinematic() != r.kinematic ||
+                          r.body->freezeRotation() != r.freezeRotation || r.body->mass != r.mass);
     Rigidbody* body = r.character ? nullptr : c.attachedRigidbody();
     if (body != r.body) {
         auto it = bodies_.find(body);
@@ -362,7 +384,7 @@ void BulletWorld::forget(Collider& c) {
 
 void BulletWorld::bodyChanged(Rigidbody& body) {
     for (Collider* c : body.object().getAll<Collider>())
-        if (BodyRecord* r = recordOf(*c); r && needsRebuild(*r)) rebuild(*r);
+        if (BodyRecord* r = recordOf(*c); r && needsRebuild(*r, true)) rebuild(*r);
 }
 
 void BulletWorld::endPairsOf(BodyRecord& r) {
@@ -387,7 +409,7 @@ void BulletWorld::endPairsOf(BodyRecord& r) {
 }
 
 void BulletWorld::sync(BodyRecord& r) {
-    if (needsRebuild(r)) rebuild(r);
+    if (needsRebuild(r, false)) rebuild(r);
     const Collider& c = *r.collider;
     if (c.object().layer() != r.layer) {
         r.layer = c.object().layer();
@@ -419,11 +441,8 @@ void BulletWorld::sync(BodyRecord& r) {
 
 void BulletWorld::step(float dt) {
     dt_ = dt;
-    std::vector<std::uint64_t> ids;
-    for (const auto& [id, r] : records_)
-        ids.push_back(id);
-    for (std::uint64_t id : ids)
-        if (auto it = records_.find(id); it != records_.end()) sync(*it->second);
+    for (auto& [id, r] : records_)
+        sync(*r);
     syncJoints();
     world_->stepSimulation(dt, 1, dt);
     writeBack();
@@ -688,8 +707,8 @@ void BulletWorld::ignore(Collider& a, Collider& b, bool ignore) {
         broadphase_->getOverlappingPairCache()->removeOverlappingPair(
             ra->object->getBroadphaseHandle(), rb->object->getBroadphaseHandle(),
             dispatcher_.get());
-        ra->object->activate(true);
-        rb->object->activate(true);
+        for (BodyRecord* r : {ra, rb})
+            if (r->dynamic()) r->object->activate(true);
     }
     if (!ignore) ignored_.erase(key);
 }
@@ -711,7 +730,7 @@ void BulletWorld::ignoreLayers(int a, int b, bool ignore) {
         btBroadphaseProxy* proxy = r->object->getBroadphaseHandle();
         proxy->m_collisionFilterMask = static_cast<int>(layerMask_[r->layer]);
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
-        r->object->activate(true);
+        if (r->dynamic()) r->object->activate(true);
     }
 }
 

@@ -119,7 +119,8 @@ class BulletWorld {
     void rebuild(BodyRecord& r);
     void unbuild(BodyRecord& r);
     void insert(BodyRecord& r);
-    bool needsRebuild(const BodyRecord& r) const;
+    // Rigidbodies tell when they come, go or switch; `bodyChanged` checks which body it is.
+    bool needsRebuild(const BodyRecord& r, bool bodyChanged) const;
     void sync(BodyRecord& r);
     void syncJoints();
     void createJoint(JointRecord& j);
@@ -132,7 +133,12 @@ class BulletWorld {
     std::vector<BodyRecord*> carriedWith(const BodyRecord& r) const;
     BodyRecord* recordOf(const Collider& c) const;
 
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
     Scene& scene_;
+    PairFilter pairFilter_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

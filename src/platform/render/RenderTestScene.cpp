@@ -2,10 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DebugText.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
@@ -13,6 +10,13 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/Projector.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,25 +24,57 @@ namespace creak::render_test {
 
 namespace {
 
-// Stands in for the user interface: a plain panel with a caption, laid over the
-// 3D picture every frame. Its batch is the one drawn with its own white texture,
-// replaced each frame.
-class TestPanel : public Component {
-  public:
-    void lateUpdate() override {
-        auto& batches = scene().service<UiOverlay>().batches;
-        std::erase_if(batches, [&](const UiBatch& b) { return b.texture == white_; });
-        UiBatch batch;
-        batch.texture = white_;
-        const ScreenRect r = kPanelRect;
-        appendRect(batch, r.min, r.max, kPanelColor);
-        appendDebugText(batch, "RENDER TEST", r.min + glm::vec2(16, 30), 5, Color(1, 1, 1, 1));
-        batches.push_back(std::move(batch));
-    }
+// A user-interface element under `parent`, placed by its bottom-left corner
+// `min` (canvas units) from the corner of the parent that `anchor` names.
+Object& element(Scene& s, const char* name, Object& parent, glm::vec2 anchor, glm::vec2 min,
+                glm::vec2 size) {
+    Object& o = s.create(name, &parent.transform());
+    auto* rt = o.add<RectTransform>();
+    rt->setAnchors(anchor, anchor);
+    rt->pivot = glm::vec2(0);
+    rt->anchoredPosition = min;
+    rt->sizeDelta = size;
+    return o;
+}
 
-  private:
-    std::shared_ptr<const ImageData> white_ = solidImage(1, 1, 255, 255, 255);
-};
+// The widgets of the on-screen interface: a panel with a caption in one corner, a
+// button, a toggle and a slider in the others.
+void buildInterface(Scene& s) {
+    Object& canvas = s.create("Canvas");
+    canvas.add<Canvas>();
+    const ScreenRect r = kPanelRect;
+    Object& panel = element(s, "Panel", canvas, {0, 0}, r.min, r.max - r.min);
+    panel.add<Image>()->color = kPanelColor;
+    Text* caption = element(s, "Caption", panel, {0, 0}, {16, 10}, {250, 70}).add<Text>();
+    caption->text = "Render test";
+    caption->fontSize = 36;
+    caption->alignment = TextAnchor::MiddleLeft;
+
+    Object& button = element(s, "Button", canvas, {1, 1}, {-220, -90}, {200, 70});
+    button.add<Image>()->color = Color(0.25f, 0.3f, 0.6f, 1);
+    button.add<Button>();
+    Text* label = element(s, "Label", button, {0, 0}, {0, 0}, {200, 70}).add<Text>();
+    label->text = "Button";
+    label->fontSize = 30;
+    label->alignment = TextAnchor::MiddleCenter;
+
+    Object& toggle = element(s, "Toggle", canvas, {0, 1}, {20, -70}, {50, 50});
+    toggle.add<Image>();
+    Image* check = element(s, "Checkmark", toggle, {0, 0}, {8, 8}, {34, 34}).add<Image>();
+    check->color = Color(0.1f, 0.1f, 0.1f, 1);
+    toggle.add<Toggle>()->graphic = check;
+
+    Object& slider = element(s, "Slider", canvas, {1, 0}, {-340, 40}, {300, 24});
+    slider.add<Image>()->color = Color(0.4f, 0.4f, 0.4f, 1);
+    Slider* volume = slider.add<Slider>();
+    Object& fill = s.create("Fill", &slider.transform());
+    auto* fillRect = fill.add<RectTransform>();
+    fillRect->setAnchors({0, 0}, {0, 1});
+    fillRect->sizeDelta = glm::vec2(0);
+    fill.add<Image>()->color = Color(0.9f, 0.7f, 0.1f, 1);
+    volume->fillRect = fillRect;
+    volume->setValue(0.6f);
+}
 
 Object& shape(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec3 size,
               std::string_view shader, Color color) {
@@ -119,7 +155,7 @@ void build(Scene& s) {
     projector->fieldOfView = 25;
     projector->setColor(Color(0.1f, 0.9f, 0.2f, 0.8f));
 
-    s.create("Panel").add<TestPanel>();
+    buildInterface(s);
 }
 
 void registerScene(SceneRegistry& registry) {

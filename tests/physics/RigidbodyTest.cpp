@@ -210,3 +210,18 @@ TEST(Rigidbody, StepLengthFollowsTheTimeScale) {
         EXPECT_NEAR(-ball.transform().position().y, c.fallen, 0.15f) << c.timeScale;
     }
 }
+
+TEST(Rigidbody, AFixedColliderMovedByScriptWakesWhatItPushes) {
+    PhysicsFixture f;
+    f.floor();
+    Object& crate = f.box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    crate.add<Rigidbody>();
+    f.steps(200);
+    ASSERT_TRUE(crate.get<Rigidbody>()->isSleeping());
+    Object& door = f.box("Door", {-1.2f, 1, 0}, {1, 2, 2});
+    for (int i = 0; i < 30; ++i) {
+        door.transform().translate({0.03f, 0, 0});
+        f.steps(1);
+    }
+    EXPECT_GT(crate.transform().position().x, 0.3f);
+}

@@ -427,6 +427,7 @@ void BulletWorld::sync(BodyRecord& r) {
         } else if (!r.body) {
             r.object->setWorldTransform(poseOf(c));
             world_->updateSingleAabb(r.object.get());
+            wakeBodiesAround(*r.object);
         }
     }
     if (r.dynamic()) {
@@ -739,9 +740,24 @@ bool BulletWorld::ignoringLayers(int a, int b) const {
     return !(layerMask_[a] & layers::maskOf(b));
 }
 
+// Sleeping bodies do not notice a fixed collider or the capsule moving into them.
+void BulletWorld::wakeBodiesAround(const btCollisionObject& moved) {
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!o->isStaticOrKinematicObject() && !o->isActive()) o->activate(true);
+            return true;
+        }
+    } wake;
+    btVector3 lo, hi;
+    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), lo, hi);
+    broadphase_->aabbTest(lo, hi, wake);
+}
+
 void BulletWorld::placeCharacter(BodyRecord& r, const glm::vec3& capsuleCenter) {
     r.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(capsuleCenter)));
     world_->updateSingleAabb(r.object.get());
+    wakeBodiesAround(*r.object);
     r.version = r.collider->transform().version();
 }
 

@@ -129,6 +129,7 @@ class BulletWorld {
     void updateTriggers();
     void updateCollisions();
     void endPairsOf(BodyRecord& r);
+    void wakeBodiesAround(const btCollisionObject& moved);
     void applyIgnores(BodyRecord& r, bool ignore);
     std::vector<BodyRecord*> carriedWith(const BodyRecord& r) const;
     BodyRecord* recordOf(const Collider& c) const;

@@ -5,13 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
 namespace creak {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Far above any house's mesh; a bigger file is not one of ours.
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(1) << 30;
+} // namespace
 
 fs::path NavMeshCache::defaultDirectory() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
@@ -40,15 +44,21 @@ std::optional<NavMeshData> NavMeshCache::load(std::uint64_t key) const {
     const fs::path file = fileFor(key);
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
     std::string error;
-    if (in.bad()) error = "read error";
+    std::vector<std::uint8_t> bytes;
+    if (ec || size > kMaxFileSize) {
+        error = "cannot be read whole";
+    } else {
+        bytes.resize(size);
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (in.gcount() != std::streamsize(bytes.size())) error = "read error";
+    }
     std::optional<NavMeshData> data;
     if (error.empty()) data = NavMeshData::deserialize(bytes, key, error);
     if (!data) {
         log::warn("navigation cache " + file.string() + ": " + error + "; rebuilding");
-        std::error_code ec;
         fs::remove(file, ec);
     }
     return data;

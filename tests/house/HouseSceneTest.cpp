@@ -1,0 +1,204 @@
+// The generated scenes load from their files without a single error, and carry the
+// names, tags, layers and clips the game looks up.
+
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/scene_io/SceneLoader.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace creak {
+namespace {
+
+struct LoadedScene {
+    Engine engine;
+    Scene scene{engine, "T"};
+    SceneLoadResult result;
+    std::vector<std::string> clipErrors;
+
+    explicit LoadedScene(const std::string& name) {
+        clipErrors = scene.service<AnimationSystem>().library().loadFolder("assets/clips");
+        result = loadSceneFile(scene, "assets/scenes/" + name + ".scene", {"assets/templates"});
+    }
+};
+
+// Inactive objects too: much of the house starts switched off.
+Object* findAny(const Scene& scene, std::string_view name) {
+    for (const auto& o : scene.objects())
+        if (o->name() == name) return o.get();
+    return nullptr;
+}
+
+bool hasErrors(const LogCapture& log) {
+    for (const std::string& line : log.lines())
+        if (line.rfind("error: ", 0) == 0) return true;
+    return false;
+}
+
+std::string describe(const SceneErrors& errors) {
+    std::string out;
+    for (const auto& e : errors)
+        out += e.file + ":" + std::to_string(e.line) + ": " + e.message + "\n";
+    return out;
+}
+
+TEST(HouseScene, LoadsWithoutErrors) {
+    LogCapture log;
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    EXPECT_EQ(s.result.sceneName, "Scene");
+    EXPECT_TRUE(s.clipErrors.empty()) << s.clipErrors.front();
+    EXPECT_FALSE(hasErrors(log)) << log.lines().front();
+}
+
+// Object name, tag, layer ("" for any) and whether it starts active.
+struct Expect {
+    const char* name;
+    const char* tag;
+    const char* layer;
+    bool active;
+};
+
+const Expect kSceneObjects[] = {
+    {"GameController", "Untagged", "", true},
+    {"Player", "Player", "Player", true},
+    {"Main Camera", "MainCamera", "Player", true},
+    {"CameraPivot", "Untagged", "", true},
+    {"handHoldObject", "Untagged", "", true},
+    {"DifferentSpritesAndButtons", "Untagged", "UI", true},
+    {"playerHukarSigButton", "Untagged", "UI", true},
+    {"Bob", "bob", "", true},
+    {"Buck", "buck", "", true},
+    {"Hexala", "hexala", "", true},
+    {"Grandpa", "granpa", "", true},
+    {"BobEye", "Untagged", "", true},
+    {"BuckEye", "Untagged", "", true},
+    {"HexalaEye", "Untagged", "", true},
+    {"GrandpaEye", "Untagged", "", true},
+    {"BurKeyBuck", "burkeybob", "", false},
+    {"burDoor", "burdoor", "Doors", true},
+    {"Door_Hall_Living", "innerdoorclosed", "Doors", true},
+    {"Door_Storage_F3", "innerdoorLocked", "Doors", true},
+    {"SoprumDoor", "soprumclosed", "Doors", true},
+    {"ElectricDoor", "Untagged", "Doors", true},
+    {"DrawerKitchen1", "drawerin", "", true},
+    {"LockerAttic", "gardedoorclosed", "", true},
+    {"KitchenUpper1", "kitchendoorclosed", "", true},
+    {"KitchenLower2", "kitchendoornereclosed", "", true},
+    {"LargeClosetDoorV", "closetvclosed", "", true},
+    {"LargeClosetDoorH", "closethclosed", "", true},
+    {"Galler1", "gallerdoorclosed", "Doors", true},
+    {"Galler6", "gallerdoorclosed", "Doors", true},
+    {"ColliderEntreDoor", "Untagged", "Doors", true},
+    {"ColliderCellarDoor", "Untagged", "Doors", true},
+    {"ColliderRoofDoor", "Untagged", "Doors", true},
+    {"RedPadlock", "Untagged", "", true},
+    {"FirstDayStartTriggers", "Untagged", "", true},
+    {"PlayerSpawnPosition_2", "Untagged", "", true},
+    {"BobStartPos4", "Untagged", "", true},
+    {"granpaStartPos4", "Untagged", "", true},
+    {"BobNav16", "Untagged", "", true},
+    {"GrandpaNav10", "Untagged", "", true},
+    {"housefloorpl1", "floor", "", true},
+    {"grotta", "floor", "", true},
+    {"objectsPlace1", "Untagged", "", false},
+    {"objDrawerPlace4_4", "Untagged", "", false},
+    {"S3_greenkey", "greenkey", "", true},
+    {"SopLucka", "soplucka", "", true},
+    {"TakWindow", "takwindowlocked", "", true},
+    {"PlattaOverHole", "plattaoutside", "", true},
+    {"ResetFloor", "resetfloor", "Ignore Raycast", true},
+    {"QuietMasterRug", "soundNoHexala", "Ignore Raycast", true},
+    {"WaterCellar", "Untagged", "", true},
+    {"WaterWetroom", "Untagged", "Water", true},
+    {"CCTV", "Untagged", "", false},
+    {"sleepingGranpa", "granpasoffa", "", false},
+    {"carGuest", "Untagged", "", false},
+    {"SkalbaggeParent", "Untagged", "", true},
+    {"LaserRoot12", "Untagged", "", true},
+    {"EntreEscapeScene", "Untagged", "", false},
+    {"Scene2", "Untagged", "", false},
+};
+
+TEST(HouseScene, HasTheNamedObjectsWithTheirTagsLayersAndActiveFlags) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    for (const Expect& e : kSceneObjects) {
+        SCOPED_TRACE(e.name);
+        const Object* o = findAny(s.scene, e.name);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->tag(), e.tag);
+        if (*e.layer) {
+            EXPECT_EQ(layers::name(o->layer()), e.layer);
+        }
+        EXPECT_EQ(o->activeSelf(), e.active);
+    }
+}
+
+TEST(HouseScene, EveryClipAnAnimationListsExists) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    std::set<std::string> missing;
+    const auto& system = s.scene.service<AnimationSystem>();
+    for (const Animation* a : s.scene.findComponents<Animation>(true))
+        for (const std::string& clip : a->clips)
+            if (!system.findClip(clip)) missing.insert(a->object().name() + ": " + clip);
+    EXPECT_TRUE(missing.empty()) << *missing.begin();
+    for (const char* clip :
+         {"idle", "Walk", "Look", "Hit", "Attack1", "Kaffe", "BuckSitShit", "walk", "search",
+          "attack", "shootGun", "HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked",
+          "GallerDoorOpen", "drawerOut", "LockerDoorOpen", "burdoorClose"})
+        EXPECT_NE(system.findClip(clip), nullptr) << clip;
+}
+
+TEST(HouseScene, ThePlayerRigHasTheShapeTheControllerExpects) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    Object* player = findAny(s.scene, "Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    const Transform* bone = player->transform().find("PlayerBody/Armature/Bone");
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(player->transform().child(0)->child(0)->child(0), bone);
+    ASSERT_GE(bone->childCount(), 7);
+    EXPECT_EQ(bone->child(5)->object().name(), "biceps.L");
+    EXPECT_EQ(bone->child(6)->object().name(), "biceps.R");
+    const Transform* pivot = player->transform().find("CameraPivot");
+    ASSERT_NE(pivot, nullptr);
+    EXPECT_NEAR(pivot->localPosition().y, 0.27f, 1e-5f);
+    EXPECT_NEAR(pivot->localPosition().z, -0.1105804f, 1e-5f);
+    EXPECT_NE(player->transform().find("CameraPivot/cameraShakeAnim/headBob/Main Camera"), nullptr);
+}
+
+TEST(MenuScene, LoadsWithoutErrorsAndHasItsPanels) {
+    LogCapture log;
+    LoadedScene s("Menu");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    EXPECT_EQ(s.result.sceneName, "Menu");
+    EXPECT_FALSE(hasErrors(log)) << log.lines().front();
+    for (const char* name : {"bord",           "outsideEntre",     "entreDoor",
+                             "prisonFurnitur", "MenyFurniture",    "Lampskarm",
+                             "entrance",       "entranceCam",      "prison",
+                             "crowbar",        "cameraAnim",       "looker",
+                             "musik",          "menuButton",       "optionMenuButton",
+                             "extraMenu",      "missionText",      "tipText",
+                             "loadingScreen",  "TTText",           "DifficultyOption",
+                             "NormalToggle",   "IMPOSSIBLEToggle", "TextureDetailToggle",
+                             "EasyText",       "ImpossibleText",   "VolumeSlider",
+                             "MouseSlider",    "musicToggle",      "StartButton"})
+        EXPECT_NE(findAny(s.scene, name), nullptr) << name;
+    const Transform& rig = findAny(s.scene, "cameraAnim")->transform();
+    ASSERT_GE(rig.childCount(), 2);
+    EXPECT_EQ(rig.child(1)->object().name(), "looker");
+}
+
+} // namespace
+} // namespace creak

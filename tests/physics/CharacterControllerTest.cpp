@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,28 @@ TEST(CharacterController, CrouchingShrinksTheCapsuleAtOnce) {
     cc.center = {0, 0.5f, 0};
     f.walk(cc, {0, 0, 2}, 40);
     EXPECT_GT(cc.transform().position().z, 2.0f) << "crouched, the capsule passes under";
+}
+
+TEST(CharacterController, WalksAcrossATriangleMeshFloorWithoutCatchingOnItsSeams) {
+    PhysicsFixture f;
+    Object& floor = f.scene.create("MeshFloor");
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+    // A 10 x 10 grid of 1 m squares, two triangles each, facing up.
+    for (int z = 0; z <= 10; ++z)
+        for (int x = 0; x <= 10; ++x)
+            vertices.emplace_back(x - 5, 0, z - 5);
+    for (int z = 0; z < 10; ++z)
+        for (int x = 0; x < 10; ++x) {
+            const int a = z * 11 + x, b = a + 1, c = a + 11, d = a + 12;
+            triangles.insert(triangles.end(), {a, c, b, b, c, d});
+        }
+    floor.add<MeshCollider>()->setMesh(vertices, triangles);
+    CharacterController& cc = f.player({-3, 0.5f, -3});
+    f.walk(cc, glm::vec3(1, 0, 1.3f), 120);
+    const glm::vec3 p = cc.transform().position();
+    EXPECT_NEAR(p.y, 0, 0.01f);
+    EXPECT_GT(p.x, -3 + 2.3f);
+    EXPECT_GT(p.z, -3 + 3.0f);
+    EXPECT_TRUE(cc.isGrounded());
 }

@@ -107,3 +107,16 @@ TEST(Query, CollidersFollowTheirObjectWhenMovedByScript) {
     c.f.steps(1);
     EXPECT_NEAR(c.f.world.raycast({0, 0, 0}, {0, 0, 1})->distance, 4, 1e-3f) << "size applies";
 }
+
+TEST(Query, RaysStartingInsideAColliderDoNotHitIt) {
+    PhysicsFixture f;
+    f.floor();
+    CharacterController& cc = f.player({0, 0, 0});
+    f.box("Wall", {0, 1, 3}, {2, 2, 0.2f});
+    f.steps(1);
+    auto hit = f.world.raycast(cc.transform().position() + glm::vec3(0, 1.6f, 0), {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name(), "Wall");
+    auto down = f.world.raycast({0, -0.2f, 0}, {0, -1, 0});
+    EXPECT_FALSE(down) << "from inside the floor";
+}

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +225,20 @@ TEST(Rigidbody, AFixedColliderMovedByScriptWakesWhatItPushes) {
         f.steps(1);
     }
     EXPECT_GT(crate.transform().position().x, 0.3f);
+}
+
+TEST(Rigidbody, ConvexHullBodyRestsOnItsFlatFace) {
+    PhysicsFixture f;
+    f.floor();
+    Object& rock = f.scene.create("Rock");
+    rock.transform().setPosition({0, 2, 0});
+    auto* hull = rock.add<MeshCollider>();
+    hull->convex = true;
+    std::vector<glm::vec3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.emplace_back(i & 1 ? 0.4f : -0.4f, i & 2 ? 0.2f : -0.2f, i & 4 ? 0.3f : -0.3f);
+    hull->setVertices(corners);
+    rock.add<Rigidbody>();
+    f.steps(150);
+    EXPECT_NEAR(rock.transform().position().y, 0.2f, 0.01f);
 }

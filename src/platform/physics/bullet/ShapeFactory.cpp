@@ -20,6 +20,8 @@ BuiltShape::~BuiltShape() = default;
 
 namespace {
 
+constexpr float kHullMargin = 0.005f;
+
 std::unique_ptr<btCollisionShape> capsule(const ShapeDesc& d) {
     const float r = std::max(d.radius, 1e-3f);
     const float h = std::max(d.height - 2 * r, 0.0f);
@@ -33,6 +35,8 @@ std::unique_ptr<btCollisionShape> hull(const ShapeDesc& d, const glm::vec3& scal
     for (const glm::vec3& v : *d.vertices)
         shape->addPoint(toBt(v * scale), false);
     if (d.vertices->empty()) shape->addPoint(btVector3(0, 0, 0), false);
+    // Bullet pads hulls by their margin; keep the pad thin so bodies rest on their faces.
+    shape->setMargin(kHullMargin);
     shape->recalcLocalAabb();
     return shape;
 }

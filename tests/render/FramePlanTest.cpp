@@ -67,6 +67,7 @@ TEST_F(FramePlanTest, ChoosesDirectionalThenNearestLightsInRange) {
     Light& sun = light(LightType::Directional, {0, 50, 0});
     light(LightType::Point, {0, 0, 40}, 10); // out of range
     Light& spot = light(LightType::Spot, {0, 0, 14}, 10);
+    spot.transform().setEulerAngles({0, 180, 0}); // facing the target
     Light& dark = light(LightType::Point, {0, 0, 11}, 10);
     dark.intensity = 0;
 
@@ -81,6 +82,33 @@ TEST_F(FramePlanTest, ChoosesDirectionalThenNearestLightsInRange) {
     items = plan(4);
     ASSERT_EQ(items[0].lightCount, 4);
     EXPECT_EQ(items[0].lights[3], &far);
+}
+
+TEST_F(FramePlanTest, SpotLightsCountOnlyWhereTheirConeReaches) {
+    box("target", {0, 0, 10});
+    struct Case {
+        glm::vec3 at, euler;
+        float angle;
+        bool reaches;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0, 5}, {0, 0, 0}, 30, true, "pointing at it"},
+        {{0, 0, 5}, {0, 180, 0}, 30, false, "pointing away"},
+        {{3, 0, 5}, {0, 0, 0}, 30, false, "aimed past it, narrow"},
+        {{3, 0, 5}, {0, 0, 0}, 120, true, "aimed past it, wide"},
+        {{0.3f, 0, 9.8f}, {0, 180, 0}, 10, true, "inside it"},
+    };
+    for (const Case& c : cases) {
+        Light& spot = light(LightType::Spot, c.at, 20);
+        spot.transform().setEulerAngles(c.euler);
+        spot.spotAngle = c.angle;
+        const auto items = plan();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].lightCount, c.reaches ? 1 : 0) << c.what;
+        scene.destroy(spot.object());
+        scene.finishFrame();
+    }
 }
 
 TEST_F(FramePlanTest, NullRendererCountsDrawsAndTrianglesAsTheGlOneDoes) {

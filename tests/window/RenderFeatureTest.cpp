@@ -1,12 +1,13 @@
 #include "WindowFixture.h"
+#include "platform/core/ImageFile.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UiDrawList.h"
 
 #include <filesystem>
 
@@ -117,6 +118,25 @@ TEST_F(RenderFeature, MaskHidesLaterQueuesBehindIt) {
     expectNear(at(centre), Color(0.2f, 0.4f, 0.6f, 1));
     lit->setRenderQueue(2000); // drawn before the mask: seen
     expectNear(at(centre), Color::white());
+}
+
+TEST_F(RenderFeature, InterfaceTexturesUploadAgainOnlyWhenTheyChange) {
+    // A batch of the overlay covering the bottom-left quarter with a 1x1 picture.
+    auto picture = std::make_shared<ImageData>(*solidImage(1, 1, 255, 0, 0));
+    UiBatch batch;
+    batch.texture = picture;
+    const Color white = Color::white();
+    const UiVertex a{{0, 0}, {0, 1}, white}, b{{0, 360}, {0, 0}, white},
+        c{{640, 360}, {1, 0}, white}, d{{640, 0}, {1, 1}, white};
+    batch.vertices = {a, b, c, a, c, d};
+    engine.scene()->service<UiOverlay>().batches = {batch};
+    const glm::ivec2 inside{100, 100};
+
+    expectNear(at(inside), Color(1, 0, 0, 1));
+    picture->pixels = {0, 0, 255, 255};
+    expectNear(at(inside), Color(1, 0, 0, 1)); // changed without a new version: not uploaded
+    ++picture->version;
+    expectNear(at(inside), Color(0, 0, 1, 1));
 }
 
 TEST_F(RenderFeature, AlikeDrawsShareOneCall) {

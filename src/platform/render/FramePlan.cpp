@@ -10,6 +10,7 @@
 #include "platform/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -34,12 +35,25 @@ struct Frustum {
     }
 };
 
+// Whether a spot light's cone reaches a sphere: the angle to its centre, less the
+// angle the sphere takes up, within the cone's half angle.
+bool inCone(const Light& spot, const Bounds& b) {
+    const glm::vec3 to = b.center - spot.transform().position();
+    const float dist = glm::length(to);
+    if (dist <= b.radius) return true;
+    const float toCentre =
+        std::acos(glm::clamp(glm::dot(to / dist, spot.transform().forward()), -1.0f, 1.0f));
+    return toCentre - std::asin(b.radius / dist) <= glm::radians(spot.spotAngle * 0.5f);
+}
+
 // How far the light is from the object, for choosing the nearest; directional
-// lights rank before all others; lights out of range do not count.
+// lights rank before all others; lights that cannot reach it do not count.
 float lightRank(const Light& light, const Bounds& b) {
+    constexpr float kOut = std::numeric_limits<float>::infinity();
     if (light.type == LightType::Directional) return -1;
     const float d = glm::length(light.transform().position() - b.center) - b.radius;
-    return d <= light.range ? std::max(d, 0.0f) : std::numeric_limits<float>::infinity();
+    if (d > light.range || (light.type == LightType::Spot && !inCone(light, b))) return kOut;
+    return std::max(d, 0.0f);
 }
 
 void chooseLights(DrawItem& item, const std::vector<Light*>& lights, const Bounds& b,

@@ -2,6 +2,7 @@
 #include "platform/core/ImageFile.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -137,6 +138,37 @@ TEST_F(RenderFeature, InterfaceTexturesUploadAgainOnlyWhenTheyChange) {
     expectNear(at(inside), Color(1, 0, 0, 1)); // changed without a new version: not uploaded
     ++picture->version;
     expectNear(at(inside), Color(0, 0, 1, 1));
+}
+
+TEST_F(RenderFeature, NormalAndDetailMapsFollowTheQualityLevel) {
+    Object& lamp = engine.scene()->create("Lamp");
+    lamp.transform().setPosition({0, 0, 2});
+    Light* light = lamp.add<Light>();
+    light->range = 20;
+    Material& m = wall->material();
+    const float plain = at(centre).r;
+    ASSERT_GT(plain, 0.3f);
+
+    struct Case {
+        int quality;
+        std::string_view property;
+        std::array<std::uint8_t, 3> texel;
+        float expected; // times the plain wall's brightness
+    };
+    const Case cases[] = {
+        {2, Material::kBumpMap, {255, 128, 128}, 0.0f}, // a normal lying flat: no light
+        {1, Material::kBumpMap, {255, 128, 128}, 0.0f},
+        {0, Material::kBumpMap, {255, 128, 128}, 1.0f}, // Low draws no normal maps
+        {2, Material::kDetail, {64, 64, 64}, 0.5f},     // detail maps multiply by twice their value
+        {1, Material::kDetail, {64, 64, 64}, 1.0f},     // Medium draws no detail maps
+    };
+    for (const Case& c : cases) {
+        screenOf(engine).setQualityLevel(c.quality);
+        m.setTexture(c.property, solidImage(4, 4, c.texel[0], c.texel[1], c.texel[2]));
+        SCOPED_TRACE(std::string(c.property) + " at quality " + std::to_string(c.quality));
+        EXPECT_NEAR(at(centre).r, plain * c.expected, 0.03f);
+        m.setTexture(c.property, nullptr);
+    }
 }
 
 TEST_F(RenderFeature, AlikeDrawsShareOneCall) {

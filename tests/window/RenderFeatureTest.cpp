@@ -171,6 +171,33 @@ TEST_F(RenderFeature, NormalAndDetailMapsFollowTheQualityLevel) {
     }
 }
 
+TEST_F(RenderFeature, ALaterCameraDrawsOverTheFirstOnesPicture) {
+    Scene& s = *engine.scene();
+    // Something blended in the first camera's view: its last draw leaves depth
+    // writes off, and the next camera's depth must still be cleared.
+    Object& glass = s.create("Glass");
+    glass.transform().setPosition({1.5f, 1.5f, 4});
+    glass.add<MeshFilter>()->mesh = primitives::box();
+    glass.add<MeshRenderer>()->setMaterial(
+        std::make_shared<Material>(shaders::kTransparentDiffuse));
+    // Behind the wall, on a layer only the second camera sees.
+    Object& hud = s.create("Hud");
+    hud.setLayer(9);
+    hud.transform().setPosition({0, 0, 8});
+    hud.add<MeshFilter>()->mesh = primitives::box();
+    hud.add<MeshRenderer>()->setMaterial(std::make_shared<Material>(shaders::kSelfIlluminDiffuse));
+    Camera::main(s)->cullingMask = ~(1 << 9);
+    Object& second = s.create("Overlay Camera");
+    Camera* overlay = second.add<Camera>();
+    overlay->depth = 1;
+    overlay->clearDepthOnly = true;
+    overlay->cullingMask = 1 << 9;
+    settings().skyColor = Color(0.2f, 0.4f, 0.6f, 1);
+
+    expectNear(at(centre), Color::white());
+    expectNear(at(corner), Color(0.2f, 0.4f, 0.6f, 1)); // the first camera's sky stays
+}
+
 TEST_F(RenderFeature, AlikeDrawsShareOneCall) {
     auto shared = std::make_shared<Material>(shaders::kSelfIlluminDiffuse);
     for (int i = 0; i < 10; ++i) {

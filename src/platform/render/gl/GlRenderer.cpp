@@ -188,6 +188,7 @@ void GlRenderer::drawCamera(const RenderWorld& world, const RenderSettings& sett
                             const Camera& camera, const Screen& screen) {
     const View view = makeView(camera);
     programCache_.clear(); // the view's uniforms differ per camera
+    setBlend(Blend::Opaque); // clearing obeys the depth and colour write masks
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!camera.clearDepthOnly) drawSky(settings, view);
     glFrontFace(view.invertCulling ? GL_CCW : GL_CW);

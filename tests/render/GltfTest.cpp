@@ -99,6 +99,44 @@ TEST_F(GltfTest, InstantiatesTheNodeTree) {
     EXPECT_EQ(tri->object().get<MeshRenderer>()->color(), Color(1, 0, 0, 1));
 }
 
+TEST_F(GltfTest, ReadsBinaryFilesWithTheirBufferInside) {
+    // The same triangle as a .glb: the JSON chunk names no URI, the BIN chunk holds it.
+    std::string json = triangle();
+    const auto uri = json.find(", \"uri\"");
+    const auto uriEnd = json.find("\"}]", uri);
+    json.erase(uri, uriEnd + 1 - uri);
+    while (json.size() % 4)
+        json += ' ';
+    const float pos[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::uint16_t idx[4] = {0, 1, 2, 0};
+    std::vector<std::uint8_t> bin(sizeof pos + sizeof idx);
+    std::memcpy(bin.data(), pos, sizeof pos);
+    std::memcpy(bin.data() + sizeof pos, idx, sizeof idx);
+    std::vector<std::uint8_t> file;
+    const auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    put32(0x46546C67); // "glTF"
+    put32(2);
+    put32(std::uint32_t(12 + 8 + json.size() + 8 + bin.size()));
+    put32(std::uint32_t(json.size()));
+    put32(0x4E4F534A); // JSON
+    file.insert(file.end(), json.begin(), json.end());
+    put32(std::uint32_t(bin.size()));
+    put32(0x004E4942); // BIN
+    file.insert(file.end(), bin.begin(), bin.end());
+    const fs::path p = dir / "tri.glb";
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+
+    const GltfResult r = loadGltf(p);
+    ASSERT_TRUE(r.model) << r.error;
+    ASSERT_EQ(r.model->meshes.size(), 1u);
+    EXPECT_EQ(r.model->meshes[0]->positions[1], glm::vec3(-1, 0, 0));
+    EXPECT_EQ(r.model->meshes[0]->triangleCount(), 1u);
+}
+
 TEST_F(GltfTest, ErrorsNameTheFileAndLine) {
     struct Case {
         std::string text;

@@ -198,7 +198,7 @@ def floors(storey, holes_above):
                 group.add(ramp("Floor", rect, room.ramp, room.floor, room.tag))
         if room.ceiling and room.floor is not None:
             top = room.y + room.height if not room.ramp else max(room.ramp[1:]) + room.height
-            holes = [h for y, h in holes_above if room.y < y <= top + 1.0]
+            holes = [h for y, h in holes_above if room.y < y <= top + 1.0] + room.ceiling_holes
             for rect in room.rects:
                 for x0, z0, x1, z1 in rect_minus(rect, holes):
                     k += 1

@@ -22,6 +22,7 @@ class Room:
     tag: str = "floor"
     ceiling: bool = True
     ramp: tuple = None         # (axis, y at the low coordinate, y at the high coordinate)
+    ceiling_holes: list = field(default_factory=list)
     label: str = None          # the name on the map
 
     def __post_init__(self):
@@ -79,7 +80,7 @@ def r(name, rects, y, h, **kw):
 
 
 def cellar():
-    y, h = CELLAR_Y, 4.9
+    y, h = CELLAR_Y, 4.8
     s = Storey("Cellar", y, h)
     s.rooms = [
         r("CageRoom", (0, 4, 8, 14), y, h, floor="concrete", wall="brick", label="cage room"),
@@ -101,7 +102,7 @@ def cellar():
           ramp=("z", CELLAR_Y, CAVE_Y), label="tunnel"),
         r("Crawlway", (-7, 21.4, 8, 22.6), y, 1.1, floor="concrete", wall="rock", label="crawlway"),
         r("CrawlShaft", (-9, 21, -7, 23), y, 5.1, floor="concrete", wall="rock", ceiling=False),
-        r("CellarSteps", (-13, 14.2, -6, 17.8), y, 5.1, floor="concrete", wall="concrete",
+        r("CellarSteps", (-13, 14.2, -6, 17.8), y, 0.6, floor="concrete", wall="concrete",
           ramp=("x", -0.2, CELLAR_Y), ceiling=False, label="steps"),
     ]
     s.openings = [
@@ -228,7 +229,8 @@ def cave():
         r("CaveHall", (6, 32, 24, 42), y, 6, floor="rock", wall="rock", label="cave hall"),
         r("Den", (24, 33, 30, 39), y, 4, floor="rock", wall="rock", label="den"),
         r("Chasm", (6, 42, 24, 46), -14, 13, floor="rock", wall="rock", tag="Untagged", label="chasm"),
-        r("NorthLedge", (4, 46, 24, 52), y, 6, floor="rock", wall="rock", label="north ledge"),
+        r("NorthLedge", (4, 46, 24, 52), y, 6, floor="rock", wall="rock", label="north ledge",
+          ceiling_holes=[(7, 51, 9, 53)]),
         r("RockPassage", (2, 47.8, 4, 50.2), y, 3, floor="rock", wall="rock", ramp=("x", -8, CAVE_Y)),
         r("ExtendedArea", (-14, 46, 2, 58), -8, 5, floor="rock", wall="rock", label="extended area"),
         r("WellShaft", (7, 51, 9, 53), y, 6.8, space="NorthLedge", floor=None, wall="rock",

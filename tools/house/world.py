@@ -1,6 +1,8 @@
 """The house scene as an object tree: geometry per storey, then every named object of
 the level design under the group it belongs to."""
 
+import math
+
 import geometry as geo
 import layout as L
 import openables as op
@@ -44,6 +46,12 @@ ITEM_LOOK = {
 }
 
 
+# Openings in the north roof slope: the roof window over the attic ramp and the dormer
+# over the roof room's ramp, long enough to stand up in at the top of each ramp.
+WINDOW_HOLE = (5.2, 17.0, 6.8, 19.6)
+DORMER_HOLE = (12.7, 17.0, 14.3, 19.6)
+
+
 def storey_geometry():
     """Walls, floors and ceilings of every storey, the stairs and the roof."""
     storeys = L.storeys()
@@ -72,10 +80,11 @@ def storey_geometry():
     for o in geo.stair_objects():
         stairs.add(o)
     roof = house.add(Obj("Roof"))
-    for o in geo.roof([(5.4, 18.4, 6.6, 19.6), (12.9, 18.4, 14.1, 19.6)]):
+    for o in geo.roof([WINDOW_HOLE, DORMER_HOLE]):
         roof.add(o)
-    roof.add(geo.slanted("RoofWindowRamp", 5.4, 6.6, 15.6, F4, 19.3, 14.9, "wood", tag="tiltwall"))
-    roof.add(geo.slanted("DormerRamp", 12.9, 14.1, 15.6, F4, 19.3, 14.9, "wood", tag="tiltwall"))
+    top = L.roof_y(19.55) + 0.2
+    roof.add(geo.slanted("RoofWindowRamp", 5.4, 6.6, 15.2, F4, 19.55, top, "wood", tag="tiltwall"))
+    roof.add(geo.slanted("DormerRamp", 12.9, 14.1, 15.2, F4, 19.55, top, "wood", tag="tiltwall"))
     porch = house.add(Obj("Porch"))
     porch.add(box("PorchFloor", (12, -0.1, -1.5), (8, 0.2, 3), "wood", tag="floor"))
     porch.add(box("PorchRoof", (12, 3.4, -1.5), (8.4, 0.15, 3.2), "roof"))
@@ -286,12 +295,12 @@ def one_time_openers():
     design quotes, at the origin of its frame."""
     g = Obj("Mechanisms")
 
-    def part(name, clips_, at, yaw, size, material, tag="Untagged", active=True, parent=None, hinge=False):
+    def part(name, clips_, at, yaw, size, material, tag="Untagged", active=True, parent=None, hinge=False, layer=None):
         """Hinged parts turn about their left edge, the others about their centre."""
         f = op.frame(name, at, yaw)
         if hinge:
             f.local, f.world = None, (at[0], at[1], at[2])
-        o = f.add(op.animated(name, clips_, tag, active=active))
+        o = f.add(op.animated(name, clips_, tag, layer=layer, active=active))
         cx = size[0] / 2 if hinge else 0
         o.comp("BoxCollider", size=list(size), center=[cx, size[1] / 2, 0])
         o.add(box("Model", (cx, size[1] / 2, 0), size, material, collider=False, world=False))
@@ -301,12 +310,18 @@ def one_time_openers():
     part("SopLucka", ["sopLuckaOpen"], (9.5, 0.75, 23.6), 180, (0.7, 0.3, 0.05), "metal", tag="soplucka")
     g.add(volume("SopCollider", (9.1, 0.6, 23.7), (9.9, 1.2, 24.0)))
     part("UgnLucka", ["ugnsLuckaOpen"], (1.0, 0.15, 22.42), 180, (0.8, 0.6, 0.04), "black", tag="ugnslucka")
-    part("SkafferiDoor", ["skafferiOpen"], (6.9, 0, 20), 0, (1.2, 2.9, 0.06), "wood", tag="skafferidoor", hinge=True)
+    part("SkafferiDoor", ["skafferiOpen"], (6.9, 0, 20), 0, (1.2, 2.9, 0.06), "wood", tag="skafferidoor", hinge=True,
+         layer="Doors")
     part("BadrumsSkopsDoor", ["badrumsDoorOpen"], (19.42, 5.15, 7.58), 180, (0.85, 0.75, 0.03), "paint", hinge=True)
     part("LuckaBedLocker", ["bedLockeropen"], (3, 4.6, 4), 0, (1.0, 0.04, 1.0), "wood")
-    part("snurrDoor", ["snurrDoorAnim"], (2.5, F3, 10), 0, (1.2, 2.9, 0.3), "wood")
+    part("snurrDoor", ["snurrDoorAnim"], (2.5, F3, 10), 0, (1.2, 2.9, 0.3), "wood", layer="Doors")
     part("Tavla", ["TavlaMove"], (7.85, 9.0, 19), -90, (0.9, 0.7, 0.03), "paint")
-    part("TakWindow", ["BrakeWindowRoof"], (6, 14.9, 19), 0, (1.2, 0.05, 1.2), "glass", tag="takwindowlocked")
+    x0, z0, x1, z1 = WINDOW_HOLE
+    pitch = math.degrees(math.atan2(L.ROOF_RIDGE_Y - L.ROOF_EAVE_Y, L.ROOF_RIDGE_Z))
+    window = part("TakWindow", ["BrakeWindowRoof"], ((x0 + x1) / 2, L.roof_y((z0 + z1) / 2) + 0.15, (z0 + z1) / 2), 0,
+                  (x1 - x0, 0.05, (z1 - z0) / math.cos(math.radians(pitch))), "glass", tag="takwindowlocked",
+                  layer="Doors")
+    window.rot = (pitch, 0, 0)
     part("paintingLucka", ["ScrewLuckaBort"], (0.05, 5.2, 8), 90, (1.4, 1.2, 0.05), "wood")
     part("screwLucka", ["ScrewLuckaBort"], (16.05, F2, 0.6), -90, (1.1, 1.1, 0.04), "metal")
     part("waterInCellarSurface", [], (14, C + 0.3, 9), 0, (0.1, 0.01, 0.1), "glass")

@@ -38,7 +38,7 @@ struct RenderFeature : WindowFixture {
     // The picture's colour at a point, bottom-left origin.
     Color at(glm::ivec2 p) {
         EXPECT_TRUE(window->frame(1 / 60.0f));
-        const auto file = std::filesystem::temp_directory_path() / "creak_feature.png";
+        const auto file = shotFile();
         EXPECT_TRUE(window->saveScreenshot(file));
         const ImageResult r = loadImage(file);
         if (!r.image) return Color::clear();

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
+#include "platform/core/ImageFile.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/RenderTestScene.h"
 
 #include <filesystem>
@@ -37,7 +37,7 @@ struct RenderScene : WindowFixture {
         ASSERT_TRUE(engine.loadScene(render_test::kSceneName));
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(window->frame(1 / 60.0f));
-        file = std::filesystem::temp_directory_path() / "creak_render_test.png";
+        file = shotFile();
         ASSERT_TRUE(window->saveScreenshot(file));
         ImageResult loaded = loadImage(file);
         ASSERT_TRUE(loaded.image) << loaded.error;

@@ -147,7 +147,7 @@ TEST_F(WindowFixture, ScreenResolutionChangeResizesThePicture) {
     ASSERT_TRUE(window->frame(1 / 60.0f));
     EXPECT_EQ(engine.input().screenSize(), glm::ivec2(800, 600));
     EXPECT_EQ(screenOf(engine).size(), glm::ivec2(800, 600));
-    const auto file = std::filesystem::temp_directory_path() / "creak_resized.png";
+    const auto file = shotFile();
     ASSERT_TRUE(window->saveScreenshot(file));
     const ImageResult shot = loadImage(file);
     ASSERT_TRUE(shot.image) << shot.error;
@@ -171,7 +171,7 @@ float brightness(const ImageData& img, glm::vec2 p) {
 struct Shots : WindowFixture {
     ImageData shoot() {
         EXPECT_TRUE(window->frame(1 / 60.0f));
-        const auto file = std::filesystem::temp_directory_path() / "creak_window_shot.png";
+        const auto file = shotFile();
         EXPECT_TRUE(window->saveScreenshot(file));
         ImageResult r = loadImage(file);
         EXPECT_TRUE(r.image) << r.error;

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "platform/core/ImageFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTestScene.h"
@@ -34,11 +35,14 @@ struct RenderScene : WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         render_test::registerScene(engine.scenes());
+        LogCapture log;
         ASSERT_TRUE(engine.loadScene(render_test::kSceneName));
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(window->frame(1 / 60.0f));
         file = shotFile();
         ASSERT_TRUE(window->saveScreenshot(file));
+        for (const std::string& line : log.lines())
+            ADD_FAILURE() << line; // no GL errors, no warnings
         ImageResult loaded = loadImage(file);
         ASSERT_TRUE(loaded.image) << loaded.error;
         img = *loaded.image;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlRenderer.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugText.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <set>
 
 namespace creak {
 
@@ -79,6 +81,8 @@ class GlRenderer : public Renderer {
     void setLights(const gl::Program& p, const DrawItem& item);
     void setMaterial(const gl::Program& p, const Material* m, const Screen& screen);
     void streamDraw(const std::vector<gl::Vertex>& vertices);
+    // Logs each kind of GL error once.
+    void reportErrors();
 
     gl::Programs programs_;
     gl::Resources resources_;
@@ -99,6 +103,7 @@ class GlRenderer : public Renderer {
         int lightCount = -1;
     };
     std::map<GLuint, ProgramCache> programCache_;
+    std::set<GLenum> reportedErrors_;
 };
 
 void GlRenderer::useProgram(const gl::Program& p) {
@@ -182,12 +187,22 @@ void GlRenderer::render(Scene& scene, glm::ivec2 size, const Screen& screen) {
     }
     glBindVertexArray(0);
     hasFrame_ = true;
+    reportErrors();
+}
+
+void GlRenderer::reportErrors() {
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+        if (reportedErrors_.insert(e).second) {
+            char text[64];
+            std::snprintf(text, sizeof text, "OpenGL error 0x%04x while drawing", unsigned(e));
+            log::error(text);
+        }
 }
 
 void GlRenderer::drawCamera(const RenderWorld& world, const RenderSettings& settings,
                             const Camera& camera, const Screen& screen) {
     const View view = makeView(camera);
-    programCache_.clear(); // the view's uniforms differ per camera
+    programCache_.clear();   // the view's uniforms differ per camera
     setBlend(Blend::Opaque); // clearing obeys the depth and colour write masks
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!camera.clearDepthOnly) drawSky(settings, view);

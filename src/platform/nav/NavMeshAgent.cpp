@@ -15,18 +15,7 @@ namespace creak {
 
 namespace {
 
-// State the navigation computes: readable by name, never written.
-template <class M>
-void readOnlyField(TypeInfo& type, std::string name, M (NavMeshAgent::*getter)() const) {
-    type.fields.push_back(FieldInfo{std::move(name), reflect::fieldTypeOf<M>(),
-                                    [getter](const Component& c) {
-                                        return reflect::toValue(
-                                            (static_cast<const NavMeshAgent&>(c).*getter)());
-                                    },
-                                    [](Component&, const Value&) { return false; }});
-}
-
-const bool reflectNavMeshAgent = [] {
+const auto reflectNavMeshAgent =
     Type<NavMeshAgent>("NavMeshAgent")
         .field("speed", &NavMeshAgent::speed)
         .field("acceleration", &NavMeshAgent::acceleration)
@@ -35,16 +24,13 @@ const bool reflectNavMeshAgent = [] {
         .field("isStopped", &NavMeshAgent::isStopped)
         .property("destination", &NavMeshAgent::destination, &NavMeshAgent::setDestination)
         .op("warp", &NavMeshAgent::warp)
-        .op("resetPath", &NavMeshAgent::resetPath);
-    TypeInfo& type = reflect::registerType(typeid(NavMeshAgent), "NavMeshAgent");
-    readOnlyField(type, "velocity", &NavMeshAgent::velocity);
-    readOnlyField(type, "pathPending", &NavMeshAgent::pathPending);
-    readOnlyField(type, "remainingDistance", &NavMeshAgent::remainingDistance);
-    readOnlyField(type, "hasPath", &NavMeshAgent::hasPath);
-    readOnlyField(type, "pathStatus", &NavMeshAgent::pathStatus);
-    readOnlyField(type, "isOnNavMesh", &NavMeshAgent::isOnNavMesh);
-    return true;
-}();
+        .op("resetPath", &NavMeshAgent::resetPath)
+        .readOnly("velocity", &NavMeshAgent::velocity)
+        .readOnly("pathPending", &NavMeshAgent::pathPending)
+        .readOnly("remainingDistance", &NavMeshAgent::remainingDistance)
+        .readOnly("hasPath", &NavMeshAgent::hasPath)
+        .readOnly("pathStatus", &NavMeshAgent::pathStatus)
+        .readOnly("isOnNavMesh", &NavMeshAgent::isOnNavMesh);
 
 constexpr float kSameDestination = 1e-3f;
 constexpr float kTeleportDistance = 1e-3f;

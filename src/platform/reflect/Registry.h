@@ -210,6 +210,18 @@ template <class T> class Type {
         return *this;
     }
 
+    // State the component computes: readable by name, and refused when written.
+    template <class G> Type& readOnly(std::string name, G getter) {
+        using M = std::decay_t<std::invoke_result_t<G, const T&>>;
+        info_->fields.push_back(FieldInfo{std::move(name), reflect::fieldTypeOf<M>(),
+                                          [getter](const Component& c) {
+                                              return reflect::toValue(
+                                                  std::invoke(getter, static_cast<const T&>(c)));
+                                          },
+                                          [](Component&, const Value&) { return false; }});
+        return *this;
+    }
+
     template <class R, class... A> Type& op(std::string name, R (T::*fn)(A...)) {
         info_->operations.push_back(
             OpInfo{std::move(name),

@@ -21,7 +21,7 @@ namespace {
 constexpr int kBoxes = 3000;
 constexpr int kSide = 55;
 
-void buildBoxes(Scene& s) {
+void buildBoxes(Scene& s, int materialCount) {
     Object& cam = s.create("Main Camera");
     cam.setTag(std::string(Camera::kMainCameraTag));
     cam.transform().setPosition({0, 40, -45});
@@ -29,11 +29,12 @@ void buildBoxes(Scene& s) {
     cam.add<Camera>()->fieldOfView = 70;
 
     const auto mesh = primitives::box();
-    // A handful of shared materials, as a house has: draws group by material.
+    // A handful of shared materials, as a house has, lets alike boxes share
+    // instanced draws; one material each is the worst case of one draw per box.
     std::vector<MaterialPtr> materials;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < materialCount; ++i) {
         auto m = std::make_shared<Material>(i % 2 ? shaders::kVertexLit : shaders::kDiffuse);
-        m->color = Color(0.4f + 0.07f * float(i), 0.6f, 0.8f - 0.05f * float(i), 1);
+        m->color = Color(0.4f + 0.07f * float(i % 8), 0.6f, 0.8f - 0.05f * float(i % 8), 1);
         materials.push_back(m);
     }
     for (int i = 0; i < kBoxes; ++i) {
@@ -80,7 +81,8 @@ void BM_Frame3000BoxesGl(benchmark::State& state) {
         return;
     }
     screenOf(engine).vSyncCount = 0;
-    engine.scenes().add("Boxes", buildBoxes);
+    const int materials = int(state.range(0));
+    engine.scenes().add("Boxes", [materials](Scene& s) { buildBoxes(s, materials); });
     engine.loadScene("Boxes");
     for (int i = 0; i < 3; ++i)
         window->frame(1 / 60.0f); // uploads and program builds
@@ -89,6 +91,8 @@ void BM_Frame3000BoxesGl(benchmark::State& state) {
     report(state, screenOf(engine).renderStats());
 }
 BENCHMARK(BM_Frame3000BoxesGl)
+    ->Arg(8)
+    ->Arg(kBoxes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30)
     ->Repetitions(5)
@@ -97,7 +101,7 @@ BENCHMARK(BM_Frame3000BoxesGl)
 // The same frame planned without drawing: culling, light choice and sorting only.
 void BM_Plan3000Boxes(benchmark::State& state) {
     Engine engine;
-    engine.scenes().add("Boxes", buildBoxes);
+    engine.scenes().add("Boxes", [](Scene& s) { buildBoxes(s, 8); });
     engine.loadScene("Boxes");
     auto renderer = makeNullRenderer();
     const Screen screen;

@@ -146,6 +146,16 @@ TEST_F(GltfTest, ErrorsNameTheFileAndLine) {
         {"{\n  \"asset\": {\"version\": \"2.0\"},\n  \"meshes\": [ oops ]\n}", "bad.gltf:3:"},
         {R"({"buffers": [{"byteLength": 4, "uri": "missing.bin"}]})", "missing.bin"},
         {R"({"meshes": [{"primitives": [{"attributes": {"POSITION": 7}}]}]})", "accessors"},
+        {R"({"buffers": [{"byteLength": 4, "uri": "data:application/octet-stream;base64,AAAAAA=="}],
+            "bufferViews": [{"buffer": 0, "byteLength": 4}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4611686018427387904, "type": "VEC3"}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})",
+         "reads past"},
+        {R"({"bufferViews": [{"buffer": 3, "byteLength": 4}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 1, "type": "VEC3"}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})",
+         "bad.gltf"},
+        {R"({"meshes": [{"primitives": [{"attributes": {"POSITION": "zero"}}]}]})", "bad.gltf"},
     };
     for (const Case& c : cases) {
         const GltfResult r = loadGltf(write("bad.gltf", c.text));

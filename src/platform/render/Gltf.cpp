@@ -1,7 +1,7 @@
 #include "platform/render/Gltf.h"
 
-#include "platform/core/Scene.h"
 #include "platform/core/ImageFile.h"
+#include "platform/core/Scene.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -98,6 +98,8 @@ class Reader {
         const std::size_t stride = v.value("byteStride", size * std::size_t(width));
         const auto bytes = view(a.at("bufferView").get<int>());
         const std::size_t start = a.value("byteOffset", 0u);
+        if (count > bytes.size() || start > bytes.size()) // keeps the sums below from wrapping
+            throw Failure("accessor " + std::to_string(index) + " reads past its buffer view");
         if (count > 0 && start + stride * (count - 1) + size * std::size_t(width) > bytes.size())
             throw Failure("accessor " + std::to_string(index) + " reads past its buffer view");
         std::vector<float> out(count * std::size_t(width));
@@ -115,6 +117,8 @@ class Reader {
         const std::size_t size = componentSize(type);
         const auto bytes = view(a.at("bufferView").get<int>());
         const std::size_t start = a.value("byteOffset", 0u);
+        if (count > bytes.size() || start > bytes.size()) // keeps the sums below from wrapping
+            throw Failure("accessor " + std::to_string(index) + " reads past its buffer view");
         if (start + size * count > bytes.size())
             throw Failure("accessor " + std::to_string(index) + " reads past its buffer view");
         std::vector<std::uint32_t> out(count);
@@ -418,7 +422,8 @@ GltfResult loadGltf(const std::filesystem::path& file) {
         const std::string what = e.what();
         const bool hasLine = !what.empty() && std::isdigit(static_cast<unsigned char>(what[0]));
         return {nullptr, file.string() + (hasLine ? ":" : ": ") + what};
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
+        // Malformed JSON values (wrong types, missing members) and out-of-range lists.
         return {nullptr, file.string() + ": " + e.what()};
     }
 }

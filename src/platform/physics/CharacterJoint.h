@@ -23,7 +23,9 @@ struct SoftJointLimit {
 // A ragdoll joint between the Rigidbody on this object and `connectedBody`: twist about
 // `axis` between the low and high twist limits, swing about `swingAxis` within swing1
 // and about their cross product within swing2. `anchor` and the axes are in this
-// object's local frame. Limits may change at run time.
+// object's local frame. Limits may change at run time. Bullet's limit solver acts at the
+// limit itself, so contactDistance is kept for the scene but has no effect. The middle
+// (swing1) limit stops short of 90 degrees.
 class CharacterJoint : public Component {
   public:
     Ref<Rigidbody> connectedBody;

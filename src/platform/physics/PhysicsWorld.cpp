@@ -4,7 +4,7 @@
 
 namespace creak {
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<physics::BulletWorld>(scene)) {}
+PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<physics::BulletWorld>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::fixedStep(float dt) {

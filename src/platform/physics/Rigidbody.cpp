@@ -158,8 +158,8 @@ void Rigidbody::addExplosionForce(float force, const glm::vec3& center, float ra
     glm::vec3 point = toGlm(rb->getCenterOfMassPosition());
     float falloff = 1;
     if (radius > 0) {
-        auto closest = scene().service<PhysicsWorld>().backend().closestPoint(
-            *scene().service<PhysicsWorld>().backend().record(*this), center, radius);
+        physics::BulletWorld& world = scene().service<PhysicsWorld>().backend();
+        const auto closest = world.closestPoint(*world.record(*this), center, radius);
         if (!closest) return;
         point = closest->first;
         falloff = 1 - closest->second / radius;

@@ -8,8 +8,10 @@ namespace creak {
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-// Makes the collider on its own object move under the physics step. A kinematic body
-// is moved by its transform (scripts, animation) and pushes dynamic bodies.
+// Makes the first collider on its own object move under the physics step (without a
+// collider it does nothing). A kinematic body is moved by its transform (scripts,
+// animation), pushes dynamic bodies and ignores forces and velocity changes; switching
+// it back to dynamic lets it fall from where it is.
 class Rigidbody : public Component {
   public:
     float mass = 1;

@@ -4,6 +4,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/Callbacks.h"
 #include "platform/physics/bullet/Convert.h"
 
 #include <algorithm>
@@ -12,29 +13,10 @@
 namespace creak::physics {
 namespace {
 
-constexpr float kMaxRayLength = 10000;
 constexpr float kContactSlop = 0.005f; // a manifold point farther apart than this is no contact
-
-BodyRecord* owner(const btCollisionObject* o) {
-    return static_cast<BodyRecord*>(o->getUserPointer());
-}
-
-bool isTriggerObject(const btCollisionObject* o) {
-    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-bool passesFilter(const btBroadphaseProxy* proxy, unsigned mask, QueryTriggers triggers) {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!(static_cast<unsigned>(proxy->m_collisionFilterGroup) & mask)) return false;
-    return triggers == QueryTriggers::Collide || !isTriggerObject(o);
-}
 
 std::pair<const Collider*, const Collider*> orderedPair(const Collider* a, const Collider* b) {
     return std::less<const Collider*>()(a, b) ? std::pair(a, b) : std::pair(b, a);
-}
-
-int groupOf(int layer) {
-    return static_cast<int>(layers::maskOf(layer));
 }
 
 // Kinematic bodies read their pose from the transform, so Bullet derives their velocity.
@@ -60,88 +42,6 @@ void callComponents(Collider& self, auto&& call) {
         call(*o.components()[i]);
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const btVector3& from, const btVector3& to, unsigned m, QueryTriggers t,
-               const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t), exclude(skip) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != exclude && passesFilter(proxy, mask, triggers);
-    }
-    unsigned mask;
-    QueryTriggers triggers;
-    const btCollisionObject* exclude;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-    AllRays(const btVector3& from, const btVector3& to, unsigned m, QueryTriggers t)
-        : AllHitsRayResultCallback(from, to), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return passesFilter(proxy, mask, triggers);
-    }
-    unsigned mask;
-    QueryTriggers triggers;
-};
-
-// Every object touching `self` with some penetration, each with its deepest point.
-struct Touching : btCollisionWorld::ContactResultCallback {
-    Touching(const btCollisionObject* s, const btCollisionObject* skip, unsigned m, QueryTriggers t,
-             int group)
-        : self(s), exclude(skip), mask(m), triggers(t) {
-        m_collisionFilterGroup = group;
-        m_collisionFilterMask = static_cast<int>(m);
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (proxy->m_clientObject == exclude) return false;
-        return ContactResultCallback::needsCollision(proxy) && passesFilter(proxy, mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() >= 0) return 0;
-        const bool selfIsA = w0->getCollisionObject() == self;
-        const btCollisionObject* other =
-            selfIsA ? w1->getCollisionObject() : w0->getCollisionObject();
-        // Normal from the other object towards self.
-        const btVector3 n = selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        Hit& h = hits[owner(other)];
-        if (cp.getDistance() < h.distance) h = {cp.getDistance(), n};
-        return 0;
-    }
-    struct Hit {
-        btScalar distance = 0;
-        btVector3 normal{0, 0, 0};
-    };
-    const btCollisionObject* self;
-    const btCollisionObject* exclude;
-    unsigned mask;
-    QueryTriggers triggers;
-    std::map<BodyRecord*, Hit> hits;
-};
-
-struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
-    CapsuleSweep(const btVector3& from, const btVector3& to, const btCollisionObject* skip,
-                 int group, int mask)
-        : ClosestConvexResultCallback(from, to), exclude(skip), motion(to - from) {
-        m_collisionFilterGroup = group;
-        m_collisionFilterMask = mask;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (proxy->m_clientObject == exclude) return false;
-        if (isTriggerObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-            return false;
-        return ClosestConvexResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                r.m_hitNormalLocal;
-        // Surfaces we are leaving or sliding along do not stop the sweep.
-        if (n.dot(motion) >= 0) return m_closestHitFraction;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-    const btCollisionObject* exclude;
-    btVector3 motion;
-};
-
 } // namespace
 
 // Pairs of the layer matrix where at least one side is simulated: two fixed or kinematic
@@ -156,7 +56,7 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
     return !(oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject());
 }
 
-BulletWorld::BulletWorld(Scene& scene) : scene_(scene) {
+BulletWorld::BulletWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -560,139 +460,6 @@ void BulletWorld::updateCollisions() {
     }
 }
 
-void BulletWorld::add(CharacterJoint& j) {
-    for (const auto& owned : joints_)
-        if (owned->joint == &j) return;
-    auto owned = std::make_unique<JointRecord>();
-    owned->joint = &j;
-    joints_.push_back(std::move(owned));
-}
-
-void BulletWorld::remove(CharacterJoint& j) {
-    std::erase_if(joints_, [&](const std::unique_ptr<JointRecord>& r) {
-        if (r->joint != &j) return false;
-        if (r->constraint) world_->removeConstraint(r->constraint.get());
-        return true;
-    });
-}
-
-void BulletWorld::jointChanged(CharacterJoint& j) {
-    for (auto& r : joints_)
-        if (r->joint == &j && r->constraint) applyLimits(*r);
-}
-
-void BulletWorld::syncJoints() {
-    for (auto& j : joints_)
-        if (!j->constraint) createJoint(*j);
-}
-
-void BulletWorld::createJoint(JointRecord& j) {
-    CharacterJoint& joint = *j.joint;
-    Rigidbody* own = joint.object().get<Rigidbody>();
-    auto a = bodies_.find(own);
-    if (!own || a == bodies_.end()) return;
-    BodyRecord* b = nullptr;
-    if (Rigidbody* other = joint.connectedBody.get()) {
-        auto it = bodies_.find(other);
-        if (it == bodies_.end()) return;
-        b = it->second;
-    }
-    const Transform& t = joint.transform();
-    const glm::vec3 x = glm::normalize(joint.axis);
-    const glm::vec3 z = glm::normalize(glm::cross(x, joint.swingAxis));
-    const glm::vec3 y = glm::cross(z, x);
-    btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
-    const btTransform frameA(basis, toBt(joint.anchor * t.lossyScale()));
-    const btTransform world = poseOf(*a->second->collider) * frameA;
-    btRigidBody& bodyA = *a->second->rigid();
-    if (b) {
-        const btTransform frameB = poseOf(*b->collider).inverse() * world;
-        j.constraint =
-            std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, *b->rigid(), frameA, frameB);
-    } else {
-        j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, frameA);
-    }
-    j.a = a->second;
-    j.b = b;
-    j.constraint->setLinearLowerLimit(btVector3(0, 0, 0));
-    j.constraint->setLinearUpperLimit(btVector3(0, 0, 0));
-    applyLimits(j);
-    world_->addConstraint(j.constraint.get(), !joint.enableCollision);
-}
-
-void BulletWorld::applyLimits(JointRecord& j) {
-    const CharacterJoint& joint = *j.joint;
-    auto rad = [](float degrees) { return glm::radians(degrees); };
-    const SoftJointLimit* limits[3][2] = {{&joint.lowTwistLimit(), &joint.highTwistLimit()},
-                                          {&joint.swing1Limit(), &joint.swing1Limit()},
-                                          {&joint.swing2Limit(), &joint.swing2Limit()}};
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = axis == 0 ? rad(limits[0][0]->limit) : -rad(limits[axis][0]->limit);
-        const float high = rad(limits[axis][1]->limit);
-        // The middle axis of the xyz order cannot pass a right angle.
-        const float cap = axis == 1 ? glm::radians(89.0f) : glm::pi<float>();
-        j.constraint->setLimit(3 + axis, std::clamp(std::min(low, high), -cap, cap),
-                               std::clamp(std::max(low, high), -cap, cap));
-        j.constraint->setBounce(3 + axis, std::clamp(limits[axis][1]->bounciness, 0.0f, 1.0f));
-    }
-    j.a->rigid()->activate(true);
-    if (j.b) j.b->rigid()->activate(true);
-}
-
-std::vector<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const glm::vec3& dir,
-                                             float maxDistance, unsigned mask,
-                                             QueryTriggers triggers, bool all) {
-    const float length = std::min(maxDistance, kMaxRayLength);
-    if (glm::length(dir) < 1e-8f || !(length > 0)) return {};
-    const btVector3 from = toBt(origin), to = toBt(origin + glm::normalize(dir) * length);
-    std::vector<RaycastHit> hits;
-    auto hit = [&](const btCollisionObject* o, const btVector3& point, const btVector3& normal,
-                   btScalar fraction) {
-        hits.push_back(
-            {owner(o)->collider, toGlm(point), glm::normalize(toGlm(normal)), fraction * length});
-    };
-    if (!all) {
-        ClosestRay cb(from, to, mask, triggers, nullptr);
-        world_->rayTest(from, to, cb);
-        if (cb.hasHit())
-            hit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
-                cb.m_closestHitFraction);
-        return hits;
-    }
-    AllRays cb(from, to, mask, triggers);
-    world_->rayTest(from, to, cb);
-    for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
-        hit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
-            cb.m_hitFractions[i]);
-    auto order = [this](const RaycastHit& x, const RaycastHit& y) {
-        if (x.distance != y.distance) return x.distance < y.distance;
-        return recordOf(*x.collider)->id < recordOf(*y.collider)->id;
-    };
-    std::sort(hits.begin(), hits.end(), order);
-    // A mesh can be crossed more than once: keep each collider's nearest hit.
-    std::set<const Collider*> seen;
-    std::erase_if(hits, [&](const RaycastHit& h) { return !seen.insert(h.collider).second; });
-    return hits;
-}
-
-std::vector<Collider*> BulletWorld::overlapSphere(const glm::vec3& center, float radius,
-                                                  unsigned mask, QueryTriggers triggers) {
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    Touching touching(&probe, nullptr, mask, triggers, -1);
-    world_->contactTest(&probe, touching);
-    std::vector<BodyRecord*> found;
-    for (const auto& [r, hit] : touching.hits)
-        found.push_back(r);
-    std::sort(found.begin(), found.end(), [](auto* x, auto* y) { return x->id < y->id; });
-    std::vector<Collider*> out;
-    for (BodyRecord* r : found)
-        out.push_back(r->collider);
-    return out;
-}
-
 void BulletWorld::ignore(Collider& a, Collider& b, bool ignore) {
     if (&a == &b) return;
     const auto key = orderedPair(&a, &b);
@@ -754,58 +521,6 @@ void BulletWorld::wakeBodiesAround(const btCollisionObject& moved) {
     broadphase_->aabbTest(lo, hi, wake);
 }
 
-void BulletWorld::placeCharacter(BodyRecord& r, const glm::vec3& capsuleCenter) {
-    r.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(capsuleCenter)));
-    world_->updateSingleAabb(r.object.get());
-    wakeBodiesAround(*r.object);
-    r.version = r.collider->transform().version();
-}
-
-std::optional<SweepHit> BulletWorld::sweepCapsule(const BodyRecord& self, float radius,
-                                                  float halfHeight, const glm::vec3& from,
-                                                  const glm::vec3& to) {
-    if (glm::length(to - from) < 1e-6f) return std::nullopt;
-    btCapsuleShape capsule(radius, 2 * halfHeight);
-    const btTransform a(btQuaternion::getIdentity(), toBt(from));
-    const btTransform b(btQuaternion::getIdentity(), toBt(to));
-    CapsuleSweep cb(a.getOrigin(), b.getOrigin(), self.object.get(), groupOf(self.layer),
-                    static_cast<int>(layerMask_[self.layer]));
-    world_->convexSweepTest(&capsule, a, b, cb, 0);
-    if (!cb.hasHit()) return std::nullopt;
-    return SweepHit{cb.m_closestHitFraction, toGlm(cb.m_hitPointWorld),
-                    glm::normalize(toGlm(cb.m_hitNormalWorld)), owner(cb.m_hitCollisionObject)};
-}
-
-glm::vec3 BulletWorld::depenetrate(const BodyRecord& self, float radius, float halfHeight,
-                                   glm::vec3 center) {
-    btCapsuleShape capsule(radius, 2 * halfHeight);
-    btCollisionObject probe;
-    probe.setCollisionShape(&capsule);
-    for (int pass = 0; pass < 4; ++pass) {
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-        Touching touching(&probe, self.object.get(), layerMask_[self.layer], QueryTriggers::Ignore,
-                          groupOf(self.layer));
-        world_->contactTest(&probe, touching);
-        const Touching::Hit* deepest = nullptr;
-        for (const auto& [r, hit] : touching.hits)
-            if (!deepest || hit.distance < deepest->distance) deepest = &hit;
-        if (!deepest) break;
-        center += toGlm(deepest->normal) * (-deepest->distance + 1e-4f);
-    }
-    return center;
-}
-
-std::optional<RaycastHit> BulletWorld::rayExcluding(const BodyRecord& self, const glm::vec3& from,
-                                                    const glm::vec3& to) {
-    ClosestRay cb(toBt(from), toBt(to), layerMask_[self.layer], QueryTriggers::Ignore,
-                  self.object.get());
-    world_->rayTest(toBt(from), toBt(to), cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return RaycastHit{owner(cb.m_collisionObject)->collider, toGlm(cb.m_hitPointWorld),
-                      glm::normalize(toGlm(cb.m_hitNormalWorld)),
-                      cb.m_closestHitFraction * glm::length(to - from)};
-}
-
 BodyRecord* BulletWorld::record(const Collider& c) const {
     return recordOf(c);
 }
@@ -813,44 +528,6 @@ BodyRecord* BulletWorld::record(const Collider& c) const {
 BodyRecord* BulletWorld::record(const Rigidbody& b) const {
     auto it = bodies_.find(const_cast<Rigidbody*>(&b));
     return it == bodies_.end() ? nullptr : it->second;
-}
-
-} // namespace creak::physics
-
-namespace creak::physics {
-
-namespace {
-
-struct NearestOnB : btCollisionWorld::ContactResultCallback {
-    explicit NearestOnB(const btCollisionObject* b) : target(b) {}
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() < distance) {
-            distance = cp.getDistance();
-            point = w0->getCollisionObject() == target ? cp.getPositionWorldOnA()
-                                                       : cp.getPositionWorldOnB();
-        }
-        return 0;
-    }
-    const btCollisionObject* target;
-    btScalar distance = 0;
-    btVector3 point{0, 0, 0};
-};
-
-} // namespace
-
-std::optional<std::pair<glm::vec3, float>>
-BulletWorld::closestPoint(const BodyRecord& r, const glm::vec3& center, float radius) {
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    NearestOnB nearest(r.object.get());
-    world_->contactPairTest(&probe, r.object.get(), nearest);
-    if (nearest.distance >= 0) return std::nullopt;
-    // The sphere's surface is `radius` from the centre; its depth into the shape tells how far
-    // the shape's nearest point lies inside the radius.
-    return std::pair{toGlm(nearest.point), std::max(0.0f, radius + nearest.distance)};
 }
 
 } // namespace creak::physics

@@ -63,7 +63,7 @@ struct SweepHit {
 
 class BulletWorld {
   public:
-    explicit BulletWorld(Scene& scene);
+    BulletWorld();
     ~BulletWorld();
 
     void step(float dt);
@@ -138,7 +138,6 @@ class BulletWorld {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
-    Scene& scene_;
     PairFilter pairFilter_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

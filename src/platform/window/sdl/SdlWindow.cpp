@@ -1,6 +1,6 @@
+#include "platform/core/ImageFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"

@@ -107,8 +107,6 @@ struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 motion;
 };
 
-namespace {
-
 struct NearestOnB : btCollisionWorld::ContactResultCallback {
     explicit NearestOnB(const btCollisionObject* b) : target(b) {}
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,

@@ -1,7 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "platform/anim/ClipLibrary.h"
-#include "platform/audio/AudioClipCache.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderTestScene.h"
@@ -16,10 +16,13 @@ void setUpGame(Engine& engine) {
     // Bad clip files are reported and left out; the others still play.
     if (std::filesystem::is_directory(assets / "clips", ec))
         ClipLibrary::forEngine(engine).loadFolder(assets / "clips");
-    for (const SceneError& e : registerSceneFiles(engine, {assets / "scenes", assets / "templates"}))
+    for (const SceneError& e :
+         registerSceneFiles(engine, {assets / "scenes", assets / "templates"}))
         log::warn(e.text());
 }
 
-std::string listClips(Engine& engine) { return describeClips(ClipLibrary::forEngine(engine).clips()); }
+std::string listClips(Engine& engine) {
+    return describeClips(ClipLibrary::forEngine(engine).clips());
+}
 
 } // namespace creak

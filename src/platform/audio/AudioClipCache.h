@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 
 #include <filesystem>
 #include <map>
@@ -35,9 +36,5 @@ class AudioClipCache {
     std::map<std::string, const Entry*, std::less<>> byName_;
     std::map<std::filesystem::path, Entry> byPath_;
 };
-
-// CREAK_ROOT/assets when that variable is set, else the first "assets" folder found
-// beside the executable or above it, else ./assets.
-std::filesystem::path findAssetsFolder();
 
 } // namespace creak

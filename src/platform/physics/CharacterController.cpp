@@ -72,6 +72,8 @@ static const auto reflectCharacterController =
         .field("slopeLimit", &CharacterController::slopeLimit)
         .field("skinWidth", &CharacterController::skinWidth)
         .field("minMoveDistance", &CharacterController::minMoveDistance)
+        .readOnly("isGrounded", &CharacterController::isGrounded)
+        .readOnly("velocity", &CharacterController::velocity)
         .op("move", &CharacterController::move);
 
 } // namespace creak

@@ -14,9 +14,9 @@ namespace {
 // The player hangs far above the floor with time stopped: no physics step moves it
 // and the capsule has never touched ground, so each frame only runs the per-frame
 // checks on the state a case sets.
-class AirborneTest : public PlayerTest {
+class PlayerAirborneTest : public PlayerTest {
   protected:
-    AirborneTest() {
+    PlayerAirborneTest() {
         body->transform().setPosition({0, 200, 0});
         engine.time().timeScale = 0;
         frames(1);
@@ -25,7 +25,7 @@ class AirborneTest : public PlayerTest {
 
 } // namespace
 
-TEST_F(AirborneTest, FallTimeTurnsIntoInjuryOrDeathLaterAfterAJump) {
+TEST_F(PlayerAirborneTest, FallTimeTurnsIntoInjuryOrDeathLaterAfterAJump) {
     struct Case {
         bool jumping;
         float airTime;
@@ -52,7 +52,7 @@ TEST_F(AirborneTest, FallTimeTurnsIntoInjuryOrDeathLaterAfterAJump) {
     }
 }
 
-TEST_F(AirborneTest, LookTurnsTheBodyAndPitchesThePivotUnlessKnockedDownOrPaused) {
+TEST_F(PlayerAirborneTest, LookTurnsTheBodyAndPitchesThePivotUnlessKnockedDownOrPaused) {
     struct Case {
         const char* state;
         bool turns, pitches;
@@ -88,7 +88,7 @@ TEST_F(AirborneTest, LookTurnsTheBodyAndPitchesThePivotUnlessKnockedDownOrPaused
     }
 }
 
-TEST_F(AirborneTest, PitchStaysClampedWhileCaught) {
+TEST_F(PlayerAirborneTest, PitchStaysClampedWhileCaught) {
     player->playerCaught = true;
     player->xRotation = 130;
     frames(1);
@@ -97,7 +97,7 @@ TEST_F(AirborneTest, PitchStaysClampedWhileCaught) {
                 1e-3f);
 }
 
-TEST(FallDamage, ComesFromTheStoredDifficultyOrStaysAsTheSceneSetIt) {
+TEST(PlayerFallDamage, ComesFromTheStoredDifficultyOrStaysAsTheSceneSetIt) {
     struct Case {
         int difficulty;
         float hurt, dead;
@@ -121,7 +121,7 @@ TEST(FallDamage, ComesFromTheStoredDifficultyOrStaysAsTheSceneSetIt) {
     }
 }
 
-TEST(LifeLine, ShowsTenthsOfAPercentRoundingHalvesToEven) {
+TEST(PlayerLifeLine, ShowsTenthsOfAPercentRoundingHalvesToEven) {
     struct Case {
         float health, fill;
     };

@@ -9,16 +9,16 @@ namespace creak::test {
 
 namespace {
 
-class FootstepsTest : public PlayerTest {
+class PlayerFootstepsTest : public PlayerTest {
   protected:
-    FootstepsTest() { frames(3); }
+    PlayerFootstepsTest() { frames(3); }
     Footsteps& steps() { return on<Footsteps>("Main Camera"); }
     Animation& headBob() { return on<Animation>("headBob"); }
 };
 
 } // namespace
 
-TEST_F(FootstepsTest, HeadBobFollowsTheHealth) {
+TEST_F(PlayerFootstepsTest, HeadBobFollowsTheHealth) {
     struct Case {
         float health;
         const char* clip;
@@ -40,7 +40,7 @@ TEST_F(FootstepsTest, HeadBobFollowsTheHealth) {
     }
 }
 
-TEST_F(FootstepsTest, PaceFollowsThePadAndSlowsWhileCrouching) {
+TEST_F(PlayerFootstepsTest, PaceFollowsThePadAndSlowsWhileCrouching) {
     // Sideways input is capped at 0.9 and sets the pace.
     engine.input().pressKey(Key::D);
     frames(3);
@@ -50,7 +50,7 @@ TEST_F(FootstepsTest, PaceFollowsThePadAndSlowsWhileCrouching) {
     EXPECT_FLOAT_EQ(headBob().state(Footsteps::kHeadBob)->speed, 0.9f * 0.6f);
 }
 
-TEST_F(FootstepsTest, StandingStillReturnsTheHeadToRestThenBreathes) {
+TEST_F(PlayerFootstepsTest, StandingStillReturnsTheHeadToRestThenBreathes) {
     Transform& bob = object("headBob").transform();
     headBob().stop();
     bob.setLocalRotation(glm::angleAxis(glm::radians(10.0f), kForward));
@@ -65,7 +65,7 @@ TEST_F(FootstepsTest, StandingStillReturnsTheHeadToRestThenBreathes) {
     EXPECT_FALSE(headBob().isPlaying(Footsteps::kIdle)) << "knocked down: no idle";
 }
 
-TEST_F(FootstepsTest, DeadPlayerWalksNoMore) {
+TEST_F(PlayerFootstepsTest, DeadPlayerWalksNoMore) {
     steps().playerDie = true;
     engine.input().pressKey(Key::W);
     frames(3);

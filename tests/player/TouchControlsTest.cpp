@@ -9,9 +9,9 @@ namespace creak::test {
 
 namespace {
 
-class TouchControlsTest : public PlayerTest {
+class PlayerTouchControlsTest : public PlayerTest {
   protected:
-    TouchControlsTest() { frames(2); }
+    PlayerTouchControlsTest() { frames(2); }
     Joystick& pad() { return *player->joystick; }
     FixedTouchField& lookArea() { return *player->_FixedTouchField; }
     glm::vec2 padPoint(float u, float v) {
@@ -21,7 +21,7 @@ class TouchControlsTest : public PlayerTest {
 
 } // namespace
 
-TEST_F(TouchControlsTest, AFingerOnThePadGivesADirectionOfAtMostOne) {
+TEST_F(PlayerTouchControlsTest, AFingerOnThePadGivesADirectionOfAtMostOne) {
     struct Case {
         float u, v;
         glm::vec3 direction;
@@ -47,7 +47,7 @@ TEST_F(TouchControlsTest, AFingerOnThePadGivesADirectionOfAtMostOne) {
     }
 }
 
-TEST_F(TouchControlsTest, TheKnobFollowsTheFingerTowardAThirdOfThePadStretched) {
+TEST_F(PlayerTouchControlsTest, TheKnobFollowsTheFingerTowardAThirdOfThePadStretched) {
     engine.input().touchBegin(1, padPoint(1, 0.5f));
     // Knob target: 1 x 320 / 3 x 1.6 = 170.67 canvas units right; 20 x 0.02 = 0.4 of the way
     // per event.
@@ -60,7 +60,7 @@ TEST_F(TouchControlsTest, TheKnobFollowsTheFingerTowardAThirdOfThePadStretched) 
     EXPECT_NEAR(object("Knob").get<RectTransform>()->anchoredPosition.x, 170.667f, 0.05f);
 }
 
-TEST_F(TouchControlsTest, KeysAndTheGamepadStickDriveThePadWhileNoFingerHoldsIt) {
+TEST_F(PlayerTouchControlsTest, KeysAndTheGamepadStickDriveThePadWhileNoFingerHoldsIt) {
     struct Case {
         std::vector<Key> keys;
         glm::vec2 stick;
@@ -90,7 +90,7 @@ TEST_F(TouchControlsTest, KeysAndTheGamepadStickDriveThePadWhileNoFingerHoldsIt)
     EXPECT_EQ(pad().InputDirection, glm::vec3(1, 0, 0)) << "a finger on the pad wins over the keys";
 }
 
-TEST_F(TouchControlsTest, MouseDragsTheLookAreaOnlyWhenMeantToAndTheStickAlways) {
+TEST_F(PlayerTouchControlsTest, MouseDragsTheLookAreaOnlyWhenMeantToAndTheStickAlways) {
     struct Case {
         const char* how;
         bool rightButton, locked;
@@ -115,7 +115,7 @@ TEST_F(TouchControlsTest, MouseDragsTheLookAreaOnlyWhenMeantToAndTheStickAlways)
     }
 }
 
-TEST_F(TouchControlsTest, AFingerDragsTheLookAreaAndAStaleOneFallsBackToTheMouse) {
+TEST_F(PlayerTouchControlsTest, AFingerDragsTheLookAreaAndAStaleOneFallsBackToTheMouse) {
     const ScreenRect area = *object("LookArea").get<RectTransform>()->screenRect();
     engine.input().touchBegin(4, area.at(0.5f, 0.5f));
     frames(1);
@@ -137,7 +137,7 @@ TEST_F(TouchControlsTest, AFingerDragsTheLookAreaAndAStaleOneFallsBackToTheMouse
     EXPECT_FALSE(lookArea().Pressed);
 }
 
-TEST_F(TouchControlsTest, OnScreenButtonsJumpAndCrouch) {
+TEST_F(PlayerTouchControlsTest, OnScreenButtonsJumpAndCrouch) {
     const auto tap = [&](const char* name, int finger) {
         engine.input().touchBegin(finger,
                                   object(name).get<RectTransform>()->pixelRect().at(0.5f, 0.5f));
@@ -160,7 +160,7 @@ TEST_F(TouchControlsTest, OnScreenButtonsJumpAndCrouch) {
     EXPECT_FALSE(player->crouchAnimPlay);
 }
 
-TEST_F(TouchControlsTest, ButtonsAreAtLeastNineMillimetresOnAFourHundredDpiPhone) {
+TEST_F(PlayerTouchControlsTest, ButtonsAreAtLeastNineMillimetresOnAFourHundredDpiPhone) {
     // A 2400 x 1080 landscape phone at 400 dpi: 9 mm is 142 pixels.
     engine.input().setScreenSize({2400, 1080});
     frames(1);

@@ -4,11 +4,10 @@
 #include "app/ScenarioRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/window/Window.h"
 
 #include <iostream>
 #include <memory>
-
-#include "platform/window/Window.h"
 
 using namespace creak;
 

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
+#include "platform/core/ImageFile.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/DebugText.h"
-#include "platform/core/ImageFile.h"
 #include "platform/render/LightmapStorage.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Projector.h"

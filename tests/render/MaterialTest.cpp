@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/ImageFile.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
-#include "platform/reflect/Registry.h"
 #include "platform/core/ImageFile.h"
+#include "platform/reflect/Registry.h"
 #include "platform/ui/UiMesh.h"
 
 #include <glm/common.hpp>

@@ -293,7 +293,9 @@ void Scene::runLateUpdate() {
 }
 
 void Scene::forEachService(void (SceneService::*hook)()) {
-    for (SceneService* s : serviceOrder_)
+    // A hook may make another service on first use; it joins from the next pass.
+    const std::vector<SceneService*> order = serviceOrder_;
+    for (SceneService* s : order)
         (s->*hook)();
 }
 

@@ -3,6 +3,8 @@
 #include "PlayerTestFixture.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationState.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/null/NullAudioBackend.h"
 #include "platform/core/MathUtil.h"
 
 namespace creak::test {
@@ -63,6 +65,34 @@ TEST_F(PlayerFootstepsTest, StandingStillReturnsTheHeadToRestThenBreathes) {
     headBob().stop();
     frames(2);
     EXPECT_FALSE(headBob().isPlaying(Footsteps::kIdle)) << "knocked down: no idle";
+}
+
+TEST_F(PlayerFootstepsTest, EachFootfallSoundsOfTheGroundUnderfoot) {
+    struct Case {
+        bool water, gravel, nightmare, walking;
+        const char* sound; // empty: silence
+    };
+    const Case cases[] = {{true, true, true, true, "footstep_water"},
+                          {false, true, true, true, "footstep_gravel"},
+                          {false, false, true, true, "footstep_sticky"},
+                          {false, false, false, true, "footstep_concrete"},
+                          {false, false, false, false, ""}};
+    auto& audio = dynamic_cast<NullAudioBackend&>(AudioService::backend(engine));
+    for (const Case& c : cases) {
+        steps().walkWater = c.water;
+        steps().walkGrus = c.gravel;
+        steps().nightmare = c.nightmare;
+        steps().isWalking = c.walking;
+        const std::size_t before = audio.voices().size();
+        steps().step();
+        if (!*c.sound) {
+            EXPECT_EQ(audio.voices().size(), before);
+            continue;
+        }
+        ASSERT_FALSE(audio.voices().empty());
+        const std::string& played = audio.voices().rbegin()->second.clip->name();
+        EXPECT_NE(played.find(c.sound), std::string::npos) << played;
+    }
 }
 
 TEST_F(PlayerFootstepsTest, DeadPlayerWalksNoMore) {

@@ -300,7 +300,8 @@ void Scene::forEachService(void (SceneService::*hook)()) {
 }
 
 void Scene::fixedStepServices(float dt) {
-    for (SceneService* s : serviceOrder_)
+    const std::vector<SceneService*> order = serviceOrder_;
+    for (SceneService* s : order)
         s->fixedStep(dt);
 }
 

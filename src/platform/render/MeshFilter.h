@@ -4,6 +4,7 @@
 #include "platform/render/Mesh.h"
 
 #include <memory>
+#include <string>
 
 namespace creak {
 
@@ -11,6 +12,14 @@ namespace creak {
 class MeshFilter : public Component {
   public:
     std::shared_ptr<Mesh> mesh;
+
+    // Scene files name a shared procedural mesh: "box", "plane", "cylinder", "sphere",
+    // "capsule" or "quad" (see Primitives.h); another name warns once and clears the mesh.
+    const std::string& primitive() const { return primitive_; }
+    void setPrimitive(const std::string& name);
+
+  private:
+    std::string primitive_;
 };
 
 } // namespace creak

@@ -143,15 +143,25 @@ TEST(HouseScene, HasTheNamedObjectsWithTheirTagsLayersAndActiveFlags) {
     }
 }
 
+// "object: clip" for every clip an Animation of the scene lists that no clip file has.
+std::set<std::string> missingClips(LoadedScene& s) {
+    std::set<std::string> missing;
+    const auto& system = s.scene.service<AnimationSystem>();
+    for (const Animation* a : s.scene.findComponents<Animation>(true)) {
+        for (const std::string& clip : a->clips)
+            if (!system.findClip(clip)) missing.insert(a->object().name() + ": " + clip);
+        if (!a->clip.empty() && !system.findClip(a->clip))
+            missing.insert(a->object().name() + ": " + a->clip);
+    }
+    return missing;
+}
+
 TEST(HouseScene, EveryClipAnAnimationListsExists) {
     LoadedScene s("Scene");
     ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
-    std::set<std::string> missing;
-    const auto& system = s.scene.service<AnimationSystem>();
-    for (const Animation* a : s.scene.findComponents<Animation>(true))
-        for (const std::string& clip : a->clips)
-            if (!system.findClip(clip)) missing.insert(a->object().name() + ": " + clip);
+    const auto missing = missingClips(s);
     EXPECT_TRUE(missing.empty()) << *missing.begin();
+    const auto& system = s.scene.service<AnimationSystem>();
     for (const char* clip :
          {"idle", "Walk", "Look", "Hit", "Attack1", "Kaffe", "BuckSitShit", "walk", "search",
           "attack", "shootGun", "HouseDoorOpen", "HouseDoorClose", "HouseDoorLocked",
@@ -195,6 +205,8 @@ TEST(MenuScene, LoadsWithoutErrorsAndHasItsPanels) {
                              "EasyText",       "ImpossibleText",   "VolumeSlider",
                              "MouseSlider",    "musicToggle",      "StartButton"})
         EXPECT_NE(findAny(s.scene, name), nullptr) << name;
+    const auto missing = missingClips(s);
+    EXPECT_TRUE(missing.empty()) << *missing.begin();
     const Transform& rig = findAny(s.scene, "cameraAnim")->transform();
     ASSERT_GE(rig.childCount(), 2);
     EXPECT_EQ(rig.child(1)->object().name(), "looker");

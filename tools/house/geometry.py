@@ -28,7 +28,7 @@ TEXTURED = {"wood": "wood_floor", "wallpaper": "wallpaper", "tiles": "tiles", "c
 # What the renderer is told about a material; the one place that knows the components.
 def render_components(material, color=None):
     c = color or PALETTE[material]
-    return [("MeshFilter", {}), ("MeshRenderer", {"color": list(c)})]
+    return [("MeshFilter", {"primitive": "box"}), ("MeshRenderer", {"color": list(c)})]
 
 
 def box(name, centre, size, material="wood", tag="Untagged", collider=True, layer=None,

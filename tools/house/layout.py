@@ -117,6 +117,7 @@ def cellar():
         gap("z", 20, 12, 14), gap("z", 24, 12, 14),   # tunnel
         Opening("x", 8, 22, 1.1, 1.1),           # crawl mouth
         Opening("x", -7, 22, 1.1, 1.1),          # crawlway into the shaft
+        gap("x", -13, 14.2, 17.8),               # the steps come up into the garden
     ]
     return s
 
@@ -216,7 +217,9 @@ def floor4():
         Opening("z", 5, 5.5, 10.6, 1.45),        # the loft opens onto the gap
         door("x", 16, 12.0),                     # roof door
     ]
-    s.holes = [(0.8, 17, 2.2, 22), (0, 5, 11, 8)]   # attic stair, gap
+    # The attic stair rises southwards, so that it arrives where the roof is high enough
+    # to stand up under.
+    s.holes = [(0.8, 18, 2.2, 23), (0, 5, 11, 8)]   # attic stair, gap
     return s
 
 
@@ -299,7 +302,7 @@ def stairs():
 
 # Straight flights: (name, x0, x1, z0, z1, y at z0, y at z1).
 STRAIGHT_FLIGHTS = [
-    ("AtticStair", 0.8, 2.2, 17, 22, F3_Y, F4_Y),
+    ("AtticStair", 0.8, 2.2, 23, 18, F3_Y, F4_Y),
 ]
 
 # Railings (x0, z0, x1, z1, floor y) along stair wells.
@@ -307,7 +310,7 @@ RAILS = [
     (13.4, 3, 13.5, 11, F2_Y), (13.5, 11, 16, 11.1, F2_Y),
     (13.4, 3, 13.5, 11, F3_Y), (13.5, 11, 16, 11.1, F3_Y), (14.8, 2.9, 16, 3, F3_Y),
     (16, BACK_STAIR_STRIP, 17.9, BACK_STAIR_STRIP + 0.1, F3_Y),
-    (0.7, 17, 0.8, 22, F4_Y), (2.2, 17, 2.3, 22, F4_Y), (0.8, 16.9, 2.2, 17, F4_Y),
+    (0.7, 18, 0.8, 23, F4_Y), (2.2, 18, 2.3, 23, F4_Y), (0.8, 23, 2.2, 23.1, F4_Y),
 ]
 
 # Floor volumes by storey: (name, x0, y0, z0, x1, y1, z1).
@@ -317,4 +320,14 @@ FLOOR_VOLUMES = [
     ("FloorVol_F2", -1, 2.0, -1, 25, 6.0, 25),
     ("FloorVol_F3", -1, 6.0, -1, 25, 10.0, 25),
     ("FloorVol_F4", -1, 10.0, -1, 25, 20, 25),
+]
+
+# Gravel paths over the garden lawn (x0, z0, x1, z1), tagged "grus" like all outside ground.
+GRAVEL_PATHS = [
+    (-20, 8, -1, 9.4),        # along the house from the pond to the side of the house
+    (-16.7, -4, -15.3, 8),    # to the shed door
+    (-14.7, 9.4, -13.3, 16.5),  # to the outhouse door
+    (-13.6, 17.6, -13, 20.5),   # past the outhouse to the cellar steps and the slab
+    (-13, 19.6, -4, 20.6),
+    (-4, 9.4, -2.6, 24),      # up to the backyard
 ]

@@ -94,6 +94,8 @@ def bounds(storey, margin=2.0):
 
 
 def on_storey(y, storey):
+    if storey.name == "Outside":
+        return False
     return storey.y - 1.5 <= y <= storey.y + 2.5 if storey.name != "Cave" else y <= -6.0
 
 
@@ -104,6 +106,9 @@ def draw_storey(storey, out, extra=()):
         for x0, z0, x1, z1 in room.rects:
             colour = FLOOR_COLOURS.get(room.floor, (40, 34, 30)) if room.floor else (30, 24, 24)
             c.rect(x0, z0, x1, z1, colour)
+    if storey.name == "Outside":
+        for x0, z0, x1, z1 in L.GRAVEL_PATHS:
+            c.rect(x0, z0, x1, z1, FLOOR_COLOURS["gravel"])
     for x0, z0, x1, z1 in storey.holes:
         c.rect(x0, z0, x1, z1, (30, 24, 24))
     if storey.walls:

@@ -114,11 +114,11 @@ def furniture():
         ("LivingCarpet", (4, 0.01, 6), (3, 0.02, 4), "fabric"),
         ("KitchenTable", (5, 0.8, 16.4), (2.4, 0.1, 1.4), "wood"),
         ("KitchenTableBase", (5, 0.4, 16.4), (0.3, 0.75, 0.3), "wood"),
-        ("Worktop", (2.5, 0.45, 23.6), (5, 0.9, 0.7), "tiles"),
+        ("Worktop", (1.6, 0.45, 23.6), (3.2, 0.9, 0.7), "tiles"),
         ("Oven", (1.0, 0.45, 22.9), (0.9, 0.9, 0.9), "metal"),
-        ("KitchenUpperCabinets", (5.5, 2.1, 23.75), (3, 0.8, 0.45), "wood"),
+        ("KitchenUpperCabinets", (1.6, 2.1, 23.75), (3, 0.8, 0.45), "wood"),
         ("KitchenLowerCabinets", (8.4, 0.45, 13.0), (2.2, 0.9, 0.6), "wood"),
-        ("Fridge", (3, 1.0, 23.55), (0.8, 2.0, 0.8), "paint"),
+        ("Fridge", (5.4, 1.0, 23.55), (0.8, 2.0, 0.8), "paint"),
         ("PantryShelf", (8, 1.0, 23.7), (3.6, 2.0, 0.5), "wood"),
         ("DiningTable", (13, 0.8, 18), (1.6, 0.1, 3.2), "wood"),
         ("DiningTableBase", (13, 0.4, 18), (0.3, 0.75, 2.0), "wood"),
@@ -275,8 +275,8 @@ def doors():
     for name, at, yaw in P.LOCKERS:
         cab, _ = op.locker(name, at, yaw)
         g.add(cab)
-    for name, kind, at in (("KitchenUpper1", "kitchenUpper", (4.0, 1.7, 23.5)),
-                           ("KitchenUpper2", "kitchenUpper", (5.6, 1.7, 23.5)),
+    for name, kind, at in (("KitchenUpper1", "kitchenUpper", (1.85, 1.7, 23.5)),
+                           ("KitchenUpper2", "kitchenUpper", (3.1, 1.7, 23.5)),
                            ("KitchenLower1", "kitchenLower", (7.3, 0.05, 12.7)),
                            ("KitchenLower2", "kitchenLower", (8.4, 0.05, 12.7))):
         yaw = 180 if kind == "kitchenUpper" else 0
@@ -426,6 +426,9 @@ def cave_objects():
 
 def outside_objects():
     g = Obj("OutsideObjects")
+    for i, (x0, z0, x1, z1) in enumerate(L.GRAVEL_PATHS, start=1):
+        g.add(box("GravelPath%d" % i, ((x0 + x1) / 2, -0.19, (z0 + z1) / 2), (x1 - x0, 0.04, z1 - z0), "gravel",
+                  tag="grus"))
     car = g.add(Obj("carGuest", at=(26, 0, -10), active=False))
     car.add(box("CarBody", (26, 0.8, -10), (2.0, 1.0, 4.4), "metal", color=(0.25, 0.1, 0.1)))
     car.add(box("CarCabin", (26, 1.65, -10.3), (1.8, 0.7, 2.4), "glass"))
@@ -676,7 +679,7 @@ def laid_out():
     """Clues, extras and shells that the game controller moves or switches on."""
     g = Obj("LaidOut")
     clue_spots = {
-        "safeCode": [(3, 1.5, 23.75), (20, 4.75, 15), (21.5, 8.65, 12), (14, -4, 10.3)],
+        "safeCode": [(5.4, 1.5, 23.1), (20, 4.75, 15), (21.5, 8.65, 12), (14, -4, 10.3)],
         "DotCode": [(18, 0.95, 14.5), (19, 5.6, 0.15), (12, 9.5, 23.85), (8, 14, 12)],
         "ghostellaMask": [(15.6, 1.05, 22), (22.8, 6.65, 17.6), (1, 9.5, 23.7), (9.5, 12.65, 22.6)],
     }
@@ -774,7 +777,7 @@ LASERS = [
     ("plain", (24, F1, 9.3), (24, F1, 10.7), 1.7), ("plasma", (8, F2, 13.3), (8, F2, 14.7), 1.7),
     ("plasma", (16, F3, 4.3), (16, F3, 5.7), 0.4), ("plain", (0.2, C, 13), (7.8, C, 13), 1.7),
     ("plasma", (8.2, F2, 21), (15.8, F2, 21), 1.7), ("plasma", (8.2, F3, 12), (13.4, F3, 12), 1.0),
-    ("plasma", (0.2, F4, 22.5), (3, F4, 22.5), 1.2), ("plain", (8.2, F1, 1.5), (15.8, F1, 1.5), 0.4),
+    ("plasma", (0.2, F4, 17.5), (3, F4, 17.5), 1.2), ("plain", (8.2, F1, 1.5), (15.8, F1, 1.5), 0.4),
     ("plasma", (0, C, 14.2), (0, C, 17.8), 1.2), ("plain", (3, F1, 23.5), (5, F1, 23.5), 1.7),
     ("plasma", (11.2, F4, 16), (15.8, F4, 16), 1.0), ("plasma", (13.6, F2 + 1.0, 7), (14.6, F2 + 1.0, 7), 0.4),
 ]
@@ -786,7 +789,7 @@ def hazards():
     for i, (kind, a, b, h) in enumerate(LASERS, start=1):
         lasers.add(laser(i, kind, a, b, h))
     decs = g.add(Obj("MovementDecs"))
-    for i, at in enumerate([(12, F2, 12), (20, F1, 10), (11, F3, 8), (2.5, F4, 20), (13.5, C, 16), (7.5, F3, 19.5)], 1):
+    for i, at in enumerate([(12, F2, 12), (20, F1, 10), (11, F3, 8), (3.5, F4, 17), (13.5, C, 16), (7.5, F3, 19.5)], 1):
         p = decs.add(Obj("MoveDecParent%d" % i, at=at, active=i != 6))
         p.add(item("UD1_MovementDec", "Untagged", (at[0], at[1] + 3.0, at[2]), (0.2, 0.2, 0.2), "metal"))
         p.add(Obj("MovementDecBroken", active=False))

@@ -300,3 +300,49 @@ TEST_F(PlayerTest, GravelUnderfootIsHeardUntilTheFloorIsReached) {
 }
 
 } // namespace creak::test
+
+namespace creak::test {
+
+TEST_F(PlayerTest, LookFacesATargetOnTheLevelAndTiltsTowardIt) {
+    frames(5);
+    Object& target = scene->create("Enemy");
+    // Up and to the right: 3 m east, 4 m above the pivot, no distance north.
+    const glm::vec3 pivot = object("CameraPivot").transform().position();
+    target.transform().setPosition(pivot + glm::vec3(3, 4, 0));
+    for (int i = 0; i < 100; ++i) {
+        player->Look(target, 5);
+        frames(1);
+    }
+    const glm::vec3 forward = body->transform().forward();
+    EXPECT_NEAR(forward.x, 1, 1e-3f) << "turned east on the level";
+    EXPECT_NEAR(forward.y, 0, 1e-5f);
+    EXPECT_NEAR(player->xRotation, -60 * 0.8f, 0.05f) << "tilted up by the target's slope";
+}
+
+TEST_F(PlayerTest, KeyboardJumpIsRefusedWhileBusy) {
+    struct Case {
+        const char* state;
+        bool jumps;
+    };
+    for (const Case c : {Case{"ready", true}, Case{"crouched", false}, Case{"menuEnabled", false},
+                         Case{"playerCaught", false}, Case{"Falling", false}}) {
+        const std::string state = c.state;
+        frames(30);
+        ASSERT_TRUE(player->isGrounded) << c.state;
+        on<TestCrouchButton>("CrouchButton").PlayerHukarSig = state == "crouched";
+        player->menuEnabled = state == "menuEnabled";
+        player->playerCaught = state == "playerCaught";
+        player->Falling = state == "Falling";
+        engine.input().pressKey(Key::Space);
+        frames(1);
+        engine.input().releaseKey(Key::Space);
+        EXPECT_EQ(player->jump, c.jumps) << c.state;
+        frames(1);
+        EXPECT_EQ(player->jumping, c.jumps) << c.state;
+        player->jump = false;
+        player->Falling = player->playerCaught = player->menuEnabled = false;
+        on<TestCrouchButton>("CrouchButton").PlayerHukarSig = false;
+    }
+}
+
+} // namespace creak::test

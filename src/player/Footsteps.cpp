@@ -1,5 +1,6 @@
 #include "player/Footsteps.h"
 
+#include "game_flow/StoredKeys.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -16,13 +17,12 @@
 namespace creak {
 
 namespace {
-constexpr const char* kNightmareKey = "NightMareOnOff";
 constexpr float kCrouchPace = 0.6f;
 constexpr float kIdleReturnRate = 5;
 } // namespace
 
 void Footsteps::awake() {
-    nightmare = settings().getInt(kNightmareKey) != 0;
+    nightmare = read(settings(), keys::NightMareOnOff);
     stopwalk();
 }
 

@@ -1,5 +1,6 @@
 #include "player/LexFirstPersonController.h"
 
+#include "game_flow/StoredKeys.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
@@ -91,7 +92,7 @@ float LexFirstPersonController::lifeLineFill(float health) {
 }
 
 void LexFirstPersonController::awake() {
-    fallDamageFor(settings().getInt(kDifficultyKey), DamageTakenFallHurt, DamageTakenFallDead);
+    fallDamageFor(read(settings(), keys::DiffData), DamageTakenFallHurt, DamageTakenFallDead);
     isGrounded = true;
     PrevGrounded = true;
     if (controller) {

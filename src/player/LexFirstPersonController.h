@@ -25,7 +25,6 @@ class LexFirstPersonController : public Component {
     static constexpr const char* kFallClip = "PlayerFall";
     static constexpr const char* kRiseClip = "PlayerRise";
     static constexpr const char* kGameController = "GameController";
-    static constexpr const char* kDifficultyKey = "DiffData";
     static constexpr float kStandingSpeed = 7.5f;
     static constexpr float kStepOffset = 0.09f;
     static constexpr float kSlopeLimit = 50;

@@ -123,7 +123,8 @@ const Expect kSceneObjects[] = {
     {"sleepingGranpa", "granpasoffa", "", false},
     {"carGuest", "Untagged", "", false},
     {"SkalbaggeParent", "Untagged", "", true},
-    {"LaserRoot12", "Untagged", "", true},
+    {"LaserRoot12", "Untagged", "", false},
+    {"MoveDecParent1", "Untagged", "", false},
     {"EntreEscapeScene", "Untagged", "", false},
     {"Scene2", "Untagged", "", false},
 };

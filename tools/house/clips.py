@@ -266,7 +266,7 @@ def creature_clips():
         Clip("walk_1", "loop").curve("", "rotation", [rot(0, 0, 0, 3), rot(0.3, 0, 0, -3), rot(0.6, 0, 0, 3)]),
         Clip("eat", "loop").curve("", "rotation", [rot(0), rot(0.4, 20), rot(0.8)]),
         Clip("gethit").curve("", "rotation", [rot(0), rot(0.2, -25), rot(0.8)]),
-        Clip("MenuCameraStart").curve("", "position", [(0, (0, 1.7, -0.4)), (4, (0, 1.7, 0.9))]).curve(
+        Clip("MenuCameraStart").curve("", "position", [(0, (0, 1.75, 0.4)), (4, (0, 1.7, 0.9))]).curve(
             "", "rotation", [rot(0, 4, -10), rot(4)]),
         Clip("MenuCameraMoves", "loop").curve("", "rotation", [rot(0), rot(6, 2, 6), rot(12, -1, -5), rot(18)]).curve(
             "", "position", [(0, (0, 1.7, 0.9)), (9, (0.15, 1.72, 1.0)), (18, (0, 1.7, 0.9))]),

@@ -73,14 +73,13 @@ def canvas():
     c.comp("RectTransform")
     c.add(ui_element("TTText", (0.5, 0.85), (0.5, 0.85), (0, 0), (900, 100), kind="text", text="CREAKHOUSE", font=72,
                      color=(0.75, 0.7, 0.6, 0.85)))
-    menu = c.add(ui_element("menuButton", (0.05, 0.2), (0.35, 0.7), color=(0, 0, 0, 0.35)))
+    menu = c.add(ui_element("menuButton", (0.05, 0.2), (0.35, 0.7), color=(0, 0, 0, 0.2)))
     start = menu.add(ui_element("StartButton", (0.5, 0.8), (0.5, 0.8), (0, 0), (300, 70), kind="button",
                                 color=(0.25, 0.08, 0.06, 0.9)))
     start.add(ui_element("StartButtonText", (0, 0), (1, 1), kind="text", text="Play", font=40))
-    menu.add(ui_element("OptionsButton", (0.5, 0.55), (0.5, 0.55), (0, 0), (300, 60), kind="button",
-                        color=(0.15, 0.15, 0.15, 0.9)))
-    menu.add(ui_element("ExtraButton", (0.5, 0.3), (0.5, 0.3), (0, 0), (300, 60), kind="button",
-                        color=(0.15, 0.15, 0.15, 0.9)))
+    for name, label, v in (("OptionsButton", "Options", 0.55), ("ExtraButton", "Extra", 0.3)):
+        b = menu.add(ui_element(name, (0.5, v), (0.5, v), (0, 0), (300, 60), kind="button", color=(0.15, 0.15, 0.15, 0.9)))
+        b.add(ui_element(name + "Text", (0, 0), (1, 1), kind="text", text=label, font=32))
     options = c.add(ui_element("optionMenuButton", (0.4, 0.1), (0.95, 0.9), active=False, color=(0, 0, 0, 0.8)))
     diff = options.add(ui_element("DifficultyOption", (0, 0.6), (0.5, 1), color=(0, 0, 0, 0)))
     for i, name in enumerate(MENU_TOGGLES):

@@ -760,7 +760,7 @@ def other_creatures():
 def laser(index, kind, a, b, height):
     """Laser trip wire from a to b (floor points) at `height`."""
     n = "%02d" % index
-    root = Obj("LaserRoot" + n, at=a)
+    root = Obj("LaserRoot" + n, at=a, active=False)
     name = ("PlasmaLaserTrap" if kind == "plasma" else "LaserTrap") + n
     body = root.add(Obj(name, at=(a[0], a[1] + height, a[2])))
     em = body.add(Obj("Emitter"))
@@ -790,7 +790,7 @@ def hazards():
         lasers.add(laser(i, kind, a, b, h))
     decs = g.add(Obj("MovementDecs"))
     for i, at in enumerate([(12, F2, 12), (20, F1, 10), (11, F3, 8), (3.5, F4, 17), (13.5, C, 16), (7.5, F3, 19.5)], 1):
-        p = decs.add(Obj("MoveDecParent%d" % i, at=at, active=i != 6))
+        p = decs.add(Obj("MoveDecParent%d" % i, at=at, active=False))
         p.add(item("UD1_MovementDec", "Untagged", (at[0], at[1] + 3.0, at[2]), (0.2, 0.2, 0.2), "metal"))
         p.add(Obj("MovementDecBroken", active=False))
         field = p.add(volume("decSeeField", (at[0] - 1.5, at[1], at[2] - 1.5), (at[0] + 1.5, at[1] + 2.5, at[2] + 1.5)))
@@ -946,7 +946,7 @@ def lighting():
             top = room.y + (room.height if s.name != "Floor4" else 3.2)
             span = max(x1 - x0, z1 - z0)
             color = CAVE if s.name == "Cave" else (COLD if s.name == "Cellar" else WARM)
-            intensity = 0.55 if s.name in ("Cave", "Cellar") else 0.8
+            intensity = {"Cave": 0.55, "Cellar": 0.7}.get(s.name, 0.8)
             lamp = lamps.add(light("Lamp_" + room.name, None, color, intensity, span * 0.9 + 3,
                                    at=(cx, top - 0.5, cz)))
             if s.name not in ("Cave",):
@@ -1019,14 +1019,14 @@ def hud():
     canvas.comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
     canvas.comp("RectTransform")
     controls = canvas.add(ui_element("DifferentSpritesAndButtons", (0, 0), (1, 1), kind=None))
-    js = controls.add(ui_element("jsContainer", (0, 0), (0, 0), (190, 190), (260, 260), color=(1, 1, 1, 0.12)))
-    js.add(ui_element("joystick", (0.5, 0.5), (0.5, 0.5), (0, 0), (110, 110), color=(1, 1, 1, 0.25)))
+    js = controls.add(ui_element("jsContainer", (0, 0), (0, 0), (150, 150), (200, 200), color=(1, 1, 1, 0.07)))
+    js.add(ui_element("joystick", (0.5, 0.5), (0.5, 0.5), (0, 0), (80, 80), color=(1, 1, 1, 0.15)))
     controls.add(ui_element("_FixedTouchField", (0.5, 0), (1, 1), color=(1, 1, 1, 0)))
     for i, name in enumerate(CONTROLS):
         col, row = i % 6, i // 6
         kind = "text" if name.endswith(("Counter", "Text")) else "image"
-        controls.add(ui_element(name, (1, 0), (1, 0), (-90 - col * 110, 90 + row * 110), (90, 90),
-                                active=name in SHOWN, kind=kind, color=(1, 1, 1, 0.3)))
+        controls.add(ui_element(name, (1, 0), (1, 0), (-70 - col * 90, 70 + row * 90), (70, 70),
+                                active=name in SHOWN, kind=kind, color=(1, 1, 1, 0.12)))
     for name in ("LifeLine",):
         el = next(c for c in controls.children if c.name == name)
         el.comps[0][1].update(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[170, -40], sizeDelta=[300, 24])

@@ -170,6 +170,25 @@ TEST(HouseScene, EveryClipAnAnimationListsExists) {
         EXPECT_NE(system.findClip(clip), nullptr) << clip;
 }
 
+TEST(HouseScene, HasTheTemplatesGameCodeSpawns) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    for (const char* name :
+         {"TempNavObjects", "TempNavObjectsGranpa", "playerRagdoll", "playerRagdollEND",
+          "BobParentRagdoll", "HexalaRagdollShoot", "GranpaRagdollShoot", "bearTrap",
+          "PlasmaGunProjectile", "newdynamiteKastas", "newcrowbar", "PlasmaGunLoaded", "Shotgun",
+          "cageKeySpawn", "Anim_Scarab@Ragdoll"})
+        EXPECT_NE(s.scene.findTemplate(name), nullptr) << name;
+    EXPECT_EQ(s.scene.findTemplate("TempNavObjects")->tag(), "noiseobject");
+    EXPECT_EQ(s.scene.findTemplate("cageKeySpawn")->tag(), "burkey");
+    const Transform& ragdoll = s.scene.findTemplate("playerRagdoll")->transform();
+    EXPECT_EQ(ragdoll.child(0)->child(0)->object().name(), "Head");
+    const Transform& end = s.scene.findTemplate("playerRagdollEND")->transform();
+    EXPECT_EQ(
+        end.child(0)->child(0)->child(0)->child(0)->child(0)->child(0)->child(1)->object().name(),
+        "head");
+}
+
 TEST(HouseScene, ThePlayerRigHasTheShapeTheControllerExpects) {
     LoadedScene s("Scene");
     ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);

@@ -180,7 +180,7 @@ def check_unique_siblings(roots):
     return problems
 
 
-def scene_text(scene_name, layers, roots, header_comment):
+def scene_text(scene_name, layers, roots, header_comment, templates=()):
     out = ["# " + line if line else "#" for line in header_comment.splitlines()]
     out.append("format: 1")
     out.append("scene: " + json.dumps(scene_name))
@@ -188,6 +188,10 @@ def scene_text(scene_name, layers, roots, header_comment):
         out.append("layers:")
         for index, name in sorted(layers.items()):
             out.append("  %d: %s" % (index, json.dumps(name)))
+    if templates:
+        out.append("templates:")
+        for t in templates:
+            write_object(t, out, 2)
     out.append("objects:")
     for r in roots:
         write_object(r, out, 2)

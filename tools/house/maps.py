@@ -127,8 +127,9 @@ def draw_storey(storey, out, extra=()):
                 c.rect(o.line - 0.15, a, o.line + 0.15, b, colour)
             else:
                 c.rect(a, o.line - 0.15, b, o.line + 0.15, colour)
-    for name, s in L.stairs():
-        for x0, x1, za, zb, ya, yb in s["flights"]:
+    flights = [f for _, s in L.stairs() for f in s["flights"]] + [f[1:] for f in L.STRAIGHT_FLIGHTS]
+    if flights:
+        for x0, x1, za, zb, ya, yb in flights:
             if on_storey(ya, storey) or on_storey(yb, storey):
                 c.rect(x0, min(za, zb), x1, max(za, zb), (120, 84, 52))
                 for k in range(int(abs(zb - za) / 0.4)):

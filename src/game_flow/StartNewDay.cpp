@@ -419,8 +419,8 @@ void StartNewDay::fixDarkerModeShaders() {
 
 // --- New day --------------------------------------------------------------------------
 
-// The player's side of a new day: the screen clears, and once the house is settled the
-// controls come back and the player can move.
+// The player's side of a new day: the screen clears, and 3.3 s after it begins to
+// clear the controls come back and the player can move.
 Routine StartNewDay::newDay() {
     setActive(DifferentSpritesAndButtons, false);
     setActive(Player, true);

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <functional>
+#include <map>
 
 namespace creak {
 
@@ -28,53 +30,49 @@ const char* usageText() {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine r;
     CommandLine& o = r.options;
+    const std::map<std::string, bool*> flags = {{"--headless", &o.headless},
+                                                {"--fullscreen", &o.fullscreen},
+                                                {"--list-clips", &o.listClips},
+                                                {"--help", &o.help},
+                                                {"-h", &o.help}};
+    // Each option with a value reads it, or returns why it cannot.
+    using Reader = std::function<std::string(const std::string&)>;
+    const std::map<std::string, Reader> values = {
+        {"--settings", [&](const std::string& v) { return o.settings = v, std::string(); }},
+        {"--scene", [&](const std::string& v) { return o.scene = v, std::string(); }},
+        {"--scenario", [&](const std::string& v) { return o.scenario = v, std::string(); }},
+        {"--screenshot", [&](const std::string& v) { return o.screenshot = v, std::string(); }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t n = 0;
+             if (!parseNumber(v, n)) return "--seed takes a whole number, not \"" + v + "\"";
+             o.seed = n;
+             return std::string();
+         }},
+        {"--frames", [&](const std::string& v) {
+             int n = 0;
+             if (!parseNumber(v, n) || n < 1)
+                 return "--frames takes a whole number from 1, not \"" + v + "\"";
+             o.frames = n;
+             return std::string();
+         }}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                r.error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--list-clips") {
-            o.listClips = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--settings") {
-            if (!value(v)) return r;
-            o.settings = v;
-        } else if (a == "--seed") {
-            if (!value(v)) return r;
-            std::uint64_t n = 0;
-            if (!parseNumber(v, n))
-                return r.error = "--seed takes a whole number, not \"" + v + "\"", r;
-            o.seed = n;
-        } else if (a == "--scene") {
-            if (!value(v)) return r;
-            o.scene = v;
-        } else if (a == "--scenario") {
-            if (!value(v)) return r;
-            o.scenario = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return r;
-            o.screenshot = v;
-        } else if (a == "--frames") {
-            if (!value(v)) return r;
-            int n = 0;
-            if (!parseNumber(v, n) || n < 1)
-                return r.error = "--frames takes a whole number from 1, not \"" + v + "\"", r;
-            o.frames = n;
-        } else {
+        if (auto flag = flags.find(a); flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto reader = values.find(a);
+        if (reader == values.end()) {
             r.error = "unknown option \"" + a + "\"";
             return r;
         }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            r.error = a + " needs a value";
+            return r;
+        }
+        r.error = reader->second(args[++i]);
+        if (!r.error.empty()) return r;
     }
     if (o.screenshot && o.headless) r.error = "--screenshot needs a window: leave out --headless";
     return r;

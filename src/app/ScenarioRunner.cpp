@@ -245,6 +245,22 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
             input.touchMove(id, p);
         else
             throw Stop{"touch takes down, move or up"};
+    } else if (cmd == "mouse") {
+        const std::string& how = word(c, 1, "move, down or up");
+        if (how == "move") {
+            input.mouseMove(
+                {number(word(c, 2, "x and y"), "x"), number(word(c, 3, "x and y"), "y")});
+        } else if (how == "down" || how == "up") {
+            const float b =
+                number(word(c, 2, "a button (0 left, 1 right, 2 middle)"), "the button");
+            if (b != 0 && b != 1 && b != 2) throw Stop{"the mouse has buttons 0, 1 and 2"};
+            if (how == "down")
+                input.pressMouse(static_cast<int>(b));
+            else
+                input.releaseMouse(static_cast<int>(b));
+        } else {
+            throw Stop{"mouse takes move, down or up"};
+        }
     } else if (cmd == "pointer" || cmd == "click") {
         pointer(c);
     } else if (cmd == "set") {

@@ -30,8 +30,12 @@ class Pad : public Component, public ScreenElement {
   public:
     int presses = 0;
     glm::vec2 lastTouch{0};
+    int mouseDowns = 0;
+    glm::vec2 mouseAt{0};
     std::optional<ScreenRect> screenRect() const override { return ScreenRect{{0, 0}, {640, 360}}; }
     void update() override {
+        if (input().mouseButtonDown(1)) ++mouseDowns;
+        mouseAt = input().mousePosition();
         for (const Touch& t : input().touches()) {
             if (!screenRect()->contains(t.position)) continue;
             lastTouch = t.position;
@@ -56,8 +60,11 @@ const auto reflectWalker = Type<Walker>("Walker")
                                .field("frames", &Walker::frames)
                                .field("sprint", &Walker::sprint)
                                .op("setSpeed", &Walker::setSpeed);
-const auto reflectPad =
-    Type<Pad>("Pad").field("presses", &Pad::presses).field("lastTouch", &Pad::lastTouch);
+const auto reflectPad = Type<Pad>("Pad")
+                            .field("presses", &Pad::presses)
+                            .field("lastTouch", &Pad::lastTouch)
+                            .field("mouseDowns", &Pad::mouseDowns)
+                            .field("mouseAt", &Pad::mouseAt);
 const auto reflectTimer = Type<Timer>("Timer").field("done", &Timer::done);
 
 } // namespace

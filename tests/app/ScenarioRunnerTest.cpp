@@ -87,9 +87,16 @@ pointer up Controls
 click Controls
 step 2
 expect Controls Pad.presses == 3
+mouse move 30 40
+mouse down 1
+step 1
+mouse up 1
+step 1
+expect Controls Pad.mouseDowns == 1
+expect Controls Pad.mouseAt == "30 40"
 )");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(r.out, "4 passed, 0 failed\n");
+    EXPECT_EQ(r.out, "6 passed, 0 failed\n");
 }
 
 TEST(ScenarioRunner, FailedExpectationsAreReportedAndTheRunGoesOn) {
@@ -117,6 +124,7 @@ TEST(ScenarioRunner, StopsAtWhatItCannotDo) {
           Case{"load Lobby\nset Player Walker.speed fast", "\"fast\" is not a number"},
           Case{"load Lobby\nexpect Player Walker.sprint < true", "does not compare"},
           Case{"key down hyper", "no key named \"hyper\""}, Case{"step -1", "whole number"},
+          Case{"mouse down 4", "buttons 0, 1 and 2"},
           Case{"load Lobby\npointer down Player 0.5 0.5", "not an element shown"}}) {
         const ScriptRun r = runScript(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
@@ -127,7 +135,7 @@ TEST(ScenarioRunner, StopsAtWhatItCannotDo) {
 
 TEST(ScenarioRunner, TheProgramReportsAFailingScenarioWithItsExitCode) {
     const std::string file =
-        std::string(std::getenv("CREAK_ROOT")) + "/tests/scenarios/failing/expect-fails.scenario";
+        std::string(CREAK_SOURCE_DIR) + "/tests/scenarios/failing/expect-fails.scenario";
     const std::string command =
         std::string(CREAKHOUSE_BIN) + " --headless --seed 1 --scenario " + file + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");

@@ -28,6 +28,10 @@ KINDS = {
 }
 
 
+# House, rubbish-room and outhouse doors block the enemies' paths while they stand open.
+OBSTACLE_KINDS = {"house", "locked", "soprum", "outhouse"}
+
+
 def animated(name, clips, tag="Untagged", layer=None, active=True, default=""):
     o = Obj(name, tag=tag, layer=layer, active=active)
     o.comp("Animation", clips=list(clips), clip=default, playAutomatically=False)
@@ -48,6 +52,9 @@ def hinged(name, kind, hinge, yaw, width=DOOR_W, height=DOOR_H, thick=0.08, mate
     d.comp("Rigidbody", isKinematic=True, useGravity=False)
     if audio:
         d.comp("AudioSource", playOnAwake=False, spatialBlend=1.0)
+    if kind in OBSTACLE_KINDS:
+        # Carves the mesh only while the door stands open, which the door turns on.
+        d.comp("NavMeshObstacle", carving=False, center=[width / 2, height / 2, 0], size=[width, height, thick])
     d.add(box("Leaf", (width / 2, height / 2, 0), (width, height, thick), material, collider=False,
               world=False))
     if height > 1.0:

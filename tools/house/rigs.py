@@ -16,10 +16,6 @@ ITEM_TAGS = ["crowbar", "kugg", "redkey", "bluekey", "greenkey", "gunpart1", "gu
              "gascylinder", "valvehandle1", "valvehandle2", "doorswitch", "pumphandle", "ghostellamask"]
 
 
-def point(name, pos, active=True, **kw):
-    return Obj(name, pos=pos, active=active, **kw)
-
-
 def sound(name, pos=(0, 0, 0), active=True, spatial=1.0, loop=False, clip=""):
     o = Obj(name, pos=pos, active=active)
     o.comp("AudioSource", clip=clip, playOnAwake=False, loop=loop, spatialBlend=spatial)

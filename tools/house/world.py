@@ -9,7 +9,7 @@ import openables as op
 import places as P
 import rigs
 from geometry import box, volume
-from rigs import light, point, sound
+from rigs import light, sound
 from scenefile import Obj
 
 F1, F2, F3, F4, C = L.F1_Y, L.F2_Y, L.F3_Y, L.F4_Y, L.CELLAR_Y

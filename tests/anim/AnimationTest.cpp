@@ -83,6 +83,20 @@ TEST_F(AnimationTest, ClipsAdvanceWithSpeedAndScaledFrameTime) {
     }
 }
 
+TEST_F(AnimationTest, FiguresPlayTheirOwnClipOfASharedName) {
+    Object& beetle = scene->create("Beetle");
+    Object& grandpa = scene->create("Grandpa");
+    Animation& a = animate({holdAt("Skalbagge/idle", 3)}, &beetle);
+    Animation& b = animate({holdAt("Grandpa/idle", 7)}, &grandpa);
+    ASSERT_TRUE(a.play("idle"));
+    ASSERT_TRUE(b.play("idle"));
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(x(beetle), 3);
+    EXPECT_FLOAT_EQ(x(grandpa), 7);
+    EXPECT_TRUE(a.isPlaying("idle"));
+    EXPECT_TRUE(b.isPlaying("Grandpa/idle"));
+}
+
 TEST_F(AnimationTest, SettingTheTimeJumpsThePose) {
     Animation& a = animate(
         {timeline("PlayerRiseBur", 5, WrapMode::Once), timeline("Spin", 2, WrapMode::Loop)});

@@ -11,6 +11,16 @@ namespace creak {
 
 namespace {
 constexpr float kFadeTolerance = 1e-5f;
+
+// "Skalbagge/idle" is played as "idle": figures may each have a clip of one name.
+std::string_view localName(std::string_view key) {
+    const auto slash = key.rfind('/');
+    return slash == std::string_view::npos ? key : key.substr(slash + 1);
+}
+
+bool names(std::string_view key, std::string_view name) {
+    return key == name || localName(key) == name;
+}
 } // namespace
 
 void Animation::onEnable() {
@@ -26,23 +36,27 @@ void Animation::start() {
     if (playAutomatically && !clip.empty() && !isPlaying()) play(clip);
 }
 
-bool Animation::offers(const std::string& name) const {
-    return name == clip || std::find(clips.begin(), clips.end(), name) != clips.end();
+const std::string* Animation::libraryKey(const std::string& name) const {
+    if (!clip.empty() && names(clip, name)) return &clip;
+    auto it = std::find_if(clips.begin(), clips.end(),
+                           [&](const std::string& key) { return names(key, name); });
+    return it == clips.end() ? nullptr : &*it;
 }
 
 AnimationState* Animation::findState(const std::string& name) const {
     for (const auto& s : states_)
-        if (s->name() == name) return s.get();
+        if (names(s->name(), name)) return s.get();
     return nullptr;
 }
 
 AnimationState* Animation::state(const std::string& name) {
     if (AnimationState* s = findState(name)) return s;
-    if (!offers(name)) {
+    const std::string* key = libraryKey(name);
+    if (!key) {
         warnOnce("Animation on \"" + object().name() + "\" has no clip \"" + name + "\"");
         return nullptr;
     }
-    auto found = scene().service<AnimationSystem>().findClip(name);
+    auto found = scene().service<AnimationSystem>().findClip(*key);
     if (!found) {
         warnOnce("there is no clip \"" + name + "\" for the Animation on \"" + object().name() +
                  "\"");

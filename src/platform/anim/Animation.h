@@ -23,9 +23,11 @@ class Animation : public Component {
   public:
     static constexpr float kDefaultFade = 0.3f;
 
-    std::vector<std::string> clips; // the clips this object may play, by name
-    std::string clip;               // the default clip, playable even when not listed
-    bool playAutomatically = true;  // play the default clip when first active
+    // The clips this object may play, by library name. A name with a set in front
+    // ("Skalbagge/idle") is played by its last part ("idle").
+    std::vector<std::string> clips;
+    std::string clip;              // the default clip, playable even when not listed
+    bool playAutomatically = true; // play the default clip when first active
 
     // Stops every other clip and plays this one at full weight, from 0 unless it is
     // playing already. False (with one warning per name) when the object has no such clip.
@@ -58,7 +60,8 @@ class Animation : public Component {
 
   private:
     AnimationState* findState(const std::string& name) const;
-    bool offers(const std::string& name) const;
+    // The listed clip a name plays: the entry itself, or one whose last "/" part it is.
+    const std::string* libraryKey(const std::string& name) const;
     void begin(AnimationState& state);
     void advanceFade(float dt);
     void endFade();

@@ -59,12 +59,17 @@ std::vector<std::string> clipNamesIn(const Scene& scene) {
         return (system && system->findClip(name)) || (shared && shared->find(name));
     };
     std::set<std::string> names;
+    // Code asks for "idle" whether the library holds "idle" or "Skalbagge/idle".
+    auto insert = [&](const std::string& key) {
+        names.insert(key);
+        names.insert(key.substr(key.rfind('/') + 1));
+    };
     auto collect = [&](const std::vector<std::unique_ptr<Object>>& objects) {
         for (const auto& o : objects)
             for (const Animation* a : o->getAll<Animation>()) {
                 for (const std::string& name : a->clips)
-                    if (held(name)) names.insert(name);
-                if (!a->clip.empty() && held(a->clip)) names.insert(a->clip);
+                    if (held(name)) insert(name);
+                if (!a->clip.empty() && held(a->clip)) insert(a->clip);
             }
     };
     collect(scene.objects());

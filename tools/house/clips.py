@@ -262,6 +262,9 @@ def creature_clips():
         Clip("hit").curve("", "rotation", [rot(0), rot(0.15, -15), rot(0.6)]),
         Clip("taunt").curve("", "rotation", [rot(0), rot(0.4, -20), rot(0.8, -20, 10), rot(1.2, -20, -10), rot(1.8)]),
         Clip("skalbaggeMoveForward").curve("", "position", [(0, (0, 0, 0)), (1.5, (0, 0, 2.5))]),
+        # The beetle's own idle and walk: the set name keeps them apart from the people's.
+        Clip("Skalbagge/idle", "loop").curve("", "position", [(0, (0, 0, 0)), (1.5, (0, 0.02, 0)), (3, (0, 0, 0))]),
+        Clip("Skalbagge/walk", "loop").curve("", "rotation", [rot(0, 0, 0, 2), rot(0.25, 0, 0, -2), rot(0.5, 0, 0, 2)]),
         Clip("idle_1", "loop").curve("", "position", [(0, (0, 0, 0)), (1.5, (0, 0.03, 0)), (3, (0, 0, 0))]),
         Clip("walk_1", "loop").curve("", "rotation", [rot(0, 0, 0, 3), rot(0.3, 0, 0, -3), rot(0.6, 0, 0, 3)]),
         Clip("eat", "loop").curve("", "rotation", [rot(0), rot(0.4, 20), rot(0.8)]),

@@ -743,7 +743,8 @@ def other_creatures():
     beetle.comp("Rigidbody", isKinematic=True)
     beetle.comp("NavMeshAgent", enabled=False, speed=6)
     ba = beetle.add(Obj("SkalbaggeAnim"))
-    ba.comp("Animation", clips=["idle", "walk", "hit", "taunt", "skalbaggeMoveForward"], clip="idle")
+    ba.comp("Animation", clips=["Skalbagge/idle", "Skalbagge/walk", "hit", "taunt", "skalbaggeMoveForward"],
+            clip="Skalbagge/idle")
     ba.add(box("BeetleShell", (0, 0.7, 0), (1.4, 0.9, 2.4), "black", collider=False, world=False,
                color=(0.08, 0.1, 0.06)))
     ghost = g.add(Obj("Ghostella", at=(3, 8.87, 16.6), active=False))

@@ -3,7 +3,7 @@ camera, with the main menu's panels as placeholders and a start button."""
 
 from geometry import box
 from rigs import light, sound
-from scenefile import Obj
+from scenefile import Obj, Ref
 from world import ui_element, slider
 
 TOGGLE_KEYS = ["spiderMomOnOff", "ghostellaOnOff", "grampsShotgun", "weaponRoomOnOff", "extendedArea", "NightMareOnOff",
@@ -77,6 +77,12 @@ def canvas():
     start = menu.add(ui_element("StartButton", (0.5, 0.8), (0.5, 0.8), (0, 0), (300, 70), kind="button",
                                 color=(0.25, 0.08, 0.06, 0.9)))
     start.add(ui_element("StartButtonText", (0, 0), (1, 1), kind="text", text="Play", font=40))
+    # Until the menu's own controller is in, Play goes straight into the house.
+    start.comp("SceneLoader")
+    for type_name, fields in start.comps:
+        if type_name == "Button":
+            fields.update(onClickTargets=[Ref(start, "SceneLoader")], onClickOperations=["loadScene"],
+                          onClickArguments=["Scene"])
     for name, label, v in (("OptionsButton", "Options", 0.55), ("ExtraButton", "Extra", 0.3)):
         b = menu.add(ui_element(name, (0.5, v), (0.5, v), (0, 0), (300, 60), kind="button", color=(0.15, 0.15, 0.15, 0.9)))
         b.add(ui_element(name + "Text", (0, 0), (1, 1), kind="text", text=label, font=32))

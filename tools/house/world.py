@@ -1072,7 +1072,20 @@ def root_objects(player_at):
     music = Obj("BG_Musik", active=False)
     music.comp("AudioSource", playOnAwake=True, loop=True, spatialBlend=0.0)
     hand, fill = rigs.player_followers(player_at)
-    return [gc, rigs.player(player_at), hand, fill, hunt, music]
+    return [gc, navigation_surface(), rigs.player(player_at), hand, fill, hunt, music]
+
+
+# Layers whose colliders the enemies' walkable mesh leaves out: doors carve it with their
+# obstacles while open, and the player, water and trigger-only layers are not ground.
+NAV_EXCLUDED = (2, 4, 5, 8, 9)  # Ignore Raycast, Water, UI, Player, Doors
+
+
+def navigation_surface():
+    mask = 0xFFFFFFFF
+    for layer in NAV_EXCLUDED:
+        mask &= ~(1 << layer)
+    signed = mask - (1 << 32) if mask >= 1 << 31 else mask
+    return Obj("NavMeshSurface").comp("NavMeshSurface", layerMask=signed)
 
 
 DAY_ONE_START = (4, F2, 6)

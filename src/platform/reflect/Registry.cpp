@@ -60,12 +60,15 @@ TypeInfo& registerType(std::type_index type, std::string name) {
 }
 
 const TypeInfo* find(std::string_view name) {
+    if (name == "Component") return &plainComponent();
     const Tables& t = tables();
     auto it = t.byName.find(name);
     return it == t.byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* find(std::type_index type) {
+    // Any component fits a field that holds a plain component (a button's targets).
+    if (type == std::type_index(typeid(Component))) return &plainComponent();
     const Tables& t = tables();
     auto it = t.byType.find(type);
     return it == t.byType.end() ? nullptr : it->second.get();

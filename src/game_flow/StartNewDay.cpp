@@ -1,5 +1,7 @@
 #include "game_flow/StartNewDay.h"
 
+#include "game_flow/GameOverScene.h"
+#include "game_flow/HouseEnemy.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,6 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/scene_io/Contract.h"
 #include "platform/ui/Image.h"
+#include "player/PeerFields.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -419,17 +422,70 @@ void StartNewDay::fixDarkerModeShaders() {
 
 // --- New day --------------------------------------------------------------------------
 
-// The player's side of a new day: the screen clears, and 3.3 s after it begins to
-// clear the controls come back and the player can move.
+// Either the next day, when the player has health left, or the game over. The screen
+// clears and 3.3 s after it begins to clear the player can move and the enemies wake.
 Routine StartNewDay::newDay() {
+    if (playerHealthUsedUp()) {
+        peer::write(fadeMusicHolder.get(), "playerGameOver", true);
+        setActive(DifferentSpritesAndButtons, false);
+        // In Practice only the caption is shown, over the black screen.
+        if (!diffPractice && blackScreenTexture)
+            blackScreenTexture->crossFadeAlpha(0, kNewDayFadeLength, false);
+        if (auto* gameOver = gameController ? gameController->get<GameOverScene>() : nullptr)
+            gameOver->StartGameOver();
+        co_return;
+    }
     setActive(DifferentSpritesAndButtons, false);
+    for (const char* flag : {"huntByBob", "huntByBuck", "huntByHexala", "huntByGranpa",
+                             "huntByMomSpider", "playerCaught"})
+        peer::write(fadeMusicHolder.get(), flag, false);
     setActive(Player, true);
     if (blackScreenTexture) blackScreenTexture->crossFadeAlpha(0, kNewDayFadeLength, false);
     co_await seconds(0.1f);
+    holdHouseEnemies();
     co_await seconds(3.2f);
     setActive(DifferentSpritesAndButtons, true);
+    peer::write(gameController.get(), "cantDrop", false);
     if (playerController) playerController->setEnabled(true);
+    wakeHouseEnemies();
     if (CameraPivot) CameraPivot->transform().setLocalPosition(kCameraPivotWakePosition);
+}
+
+bool StartNewDay::playerHealthUsedUp() const {
+    const Value health = peer::read(Player.get(), "Health");
+    const float* h = health.as<float>();
+    return h && *h <= 0;
+}
+
+void StartNewDay::holdHouseEnemies() {
+    houseEnemy::setAgentEnabled(Bob.get(), false);
+    houseEnemy::setAgentEnabled(Buck.get(), false);
+    if (!haveGuest) return;
+    houseEnemy::setAgentEnabled(hexala.get(), false);
+    houseEnemy::setAgentEnabled(granpa.get(), false);
+}
+
+namespace {
+
+void wake(const Ref<Object>& enemy, const char* playerNear) {
+    houseEnemy::setAwake(enemy.get(), true);
+    peer::write(enemy.get(), playerNear, false);
+    peer::write(enemy.get(), "timer", 20.0f);
+    peer::write(enemy.get(), "playerHiding", false);
+}
+
+} // namespace
+
+void StartNewDay::wakeHouseEnemies() {
+    wake(Bob, "playerNearBob");
+    wake(Buck, "playerNearbuck");
+    if (!haveGuest) return;
+    wake(granpa, "playerNearGranpa");
+    peer::write(granpa.get(), "shooting", false);
+    peer::write(granpa.get(), "aiming", false);
+    peer::write(granpa.get(), "afterShootTimer", 0.0f);
+    peer::write(granpa.get(), "startAfterShootTimer", false);
+    wake(hexala, "playerNearHexala");
 }
 
 // --- Registration ---------------------------------------------------------------------

@@ -110,7 +110,8 @@ class StartNewDay : public Component {
     void start() override;
     void update() override;
 
-    // Starts the next day after a day end; its host is the caller's component.
+    // Starts the next day after a day end, or the game over when the player's health is
+    // used up; its host is the caller's component.
     Routine newDay();
 
   private:
@@ -145,6 +146,11 @@ class StartNewDay : public Component {
 
     // Every frame.
     void fixDarkerModeShaders();
+
+    // New day.
+    bool playerHealthUsedUp() const;
+    void holdHouseEnemies();
+    void wakeHouseEnemies();
 
     std::vector<Object*> itemSet(int set) const;
     // Calls an operation of a game component on `target` by the component's type name.

@@ -275,5 +275,85 @@ TEST_F(DayCycle, TheBlackScreenCoversTheHouseFromTwoSecondsIntoTheDayEnd) {
     EXPECT_NEAR(black.fadeAlpha(), 0, 1e-4f);
 }
 
+// Seconds until the menu is loaded; -1 when it is not within `limit`.
+float secondsUntilMenu(Engine& engine, float limit) {
+    for (int i = 1; i * kFrame <= limit; ++i) {
+        engine.frame(kFrame);
+        if (engine.scene()->name() == GameOverScene::kMenuScene)
+            return static_cast<float>(i) * kFrame;
+    }
+    return -1;
+}
+
+TEST_F(DayCycle, ALostGameStagesOneOfThreeScenesAndReturnsToTheMenu) {
+    // From the start of the game over: the backyard, the cave and the plasma scene (whose
+    // 0.5 s of slow motion last 0.5 / 0.3 s).
+    const float menuAfter[] = {23.4f, 25.5f, 9.2f + 0.4f + 0.2f + 0.5f / 0.3f + 3 + 5};
+    std::set<int> staged;
+    for (std::uint64_t seed = 1; seed <= 30 && staged.size() < 3; ++seed) {
+        startGame(seed);
+        body().Health = 0;
+        dayEndNow(); // the game over began 0.1 s ago
+        const int n = static_cast<int>(dayEnd().object().get<GameOverScene>()->gameOverScene);
+        SCOPED_TRACE("scene " + std::to_string(n));
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 3);
+        staged.insert(n);
+        for (int set = 1; set <= 3; ++set)
+            EXPECT_EQ(object("Scene" + std::to_string(set)).activeSelf(), set == n);
+        EXPECT_TRUE(object("Player").activeSelf());
+        EXPECT_TRUE(on<test::TestHuntMusic>("HuntMusicHolder").playerGameOver);
+        EXPECT_FALSE(object("GameOverText").activeSelf());
+        EXPECT_TRUE(object("Bob").activeSelf());
+        if (n == 1) {
+            EXPECT_NEAR(distance("Buck", "BuckPosBackyard"), 0, 1e-4f);
+            EXPECT_NEAR(distance("Bob", "BobStartPos1"), 0, 1e-4f);
+            run(9.4f);
+            EXPECT_NEAR(distance("Bob", "BobPosBackyard"), 0, 1e-4f);
+        } else {
+            EXPECT_NEAR(distance("Bob", n == 2 ? "BobPosGrotta" : "BobPosPlasma"), 0, 1e-4f);
+        }
+        if (n == 2) {
+            EXPECT_EQ(on<handObjectMoves>("fillLight").goFollow.get(), &object("PlayerHead"));
+        }
+        const float waited = (n == 1 ? 9.4f : 0) + secondsUntilMenu(engine, 30) + 0.1f;
+        EXPECT_NEAR(waited, menuAfter[n - 1], 3 * kFrame);
+        EXPECT_EQ(engine.time().timeScale, 1);
+        EXPECT_EQ(engine.time().fixedDeltaTime, 0.02f);
+    }
+    EXPECT_EQ(staged, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(DayCycle, InPracticeALostGameShowsTheCaptionOverTheBlackScreen) {
+    engine.settings().setInt("DiffData", 4);
+    startGame();
+    body().Health = 0;
+    dayEndNow();
+    EXPECT_TRUE(object("GameOverText").activeSelf());
+    for (const char* set : {"Scene1", "Scene2", "Scene3"})
+        EXPECT_FALSE(object(set).activeSelf()) << set;
+    EXPECT_NEAR(on<Image>("blackScreenTexture").fadeAlpha(), 1, 1e-4f);
+    for (const char* enemy : {"Bob", "Buck"})
+        EXPECT_FALSE(object(enemy).activeSelf()) << enemy;
+    EXPECT_NEAR(secondsUntilMenu(engine, 10) + 0.1f, 5, 3 * kFrame);
+}
+
+TEST_F(DayCycle, HealthLeftIsANewDayAndHealthUsedUpIsTheGameOver) {
+    struct Case {
+        float health;
+        bool gameOver;
+    };
+    for (const Case& c : {Case{0.5f, false}, Case{0, true}, Case{-10, true}}) {
+        SCOPED_TRACE(c.health);
+        startGame();
+        body().Health = c.health;
+        dayEndNow();
+        EXPECT_EQ(on<test::TestHuntMusic>("HuntMusicHolder").playerGameOver, c.gameOver);
+        EXPECT_EQ(dayEnd().object().get<GameOverScene>()->gameOverScene != 0, c.gameOver);
+        run(3.4f);
+        EXPECT_EQ(body().enabled(), !c.gameOver);
+    }
+}
+
 } // namespace
 } // namespace creak

@@ -117,11 +117,13 @@ Routine EndDay::endDay() {
     co_await seconds(3);
     takeBackTheDay();
     co_await seconds(2);
-    resetPlayerView();         // 4.1 to 4.5
-    resetPlayerBody();         // 4.6, 4.7
-    clearPlayerSurroundings(); // 4.8 to 4.11
-    wakeUpSpot();              // 4.12
-    resetLights();             // 4.13
+    // The reset runs to its end in this frame although it may hide the player, the host
+    // of this routine; the new day runs on the game controller.
+    resetPlayerView();
+    resetPlayerBody();
+    clearPlayerSurroundings();
+    wakeUpSpot();
+    resetLights();
     setActive(DifferentSpritesAndButtons, false);
     placeHouseEnemies();
     resetEnemyStates();

@@ -366,12 +366,11 @@ Routine GameOverScene::BackToMenu() {
 
 // --- Helpers --------------------------------------------------------------------------
 
-// The pause menu resumes at the slowed rate when paused meanwhile; the physics step
-// shrinks with the time scale so the slowed bodies move smoothly.
+// The pause menu resumes at the slowed rate when paused meanwhile. The physics steps
+// keep their length: the engine counts them out in scaled time, so the slowed bodies
+// move at the slowed rate by the time scale alone.
 void GameOverScene::setSlowMotion(float scale) {
-    Time& clock = engine().time();
-    clock.timeScale = scale;
-    clock.fixedDeltaTime = Time::kFixedStep * scale;
+    engine().time().timeScale = scale;
     for (const auto& o : scene().objects())
         peer::write(o.get(), "resumeTimeScale", scale);
 }

@@ -70,6 +70,9 @@ const auto reflectSpider = Type<TestSpider>("TestSpider")
 const auto reflectMotor =
     Type<TestHeadMotor>("TestHeadMotor").field("weight", &TestHeadMotor::weight);
 
+const auto reflectPause =
+    Type<TestPauseMenu>("TestPauseMenu").field("resumeTimeScale", &TestPauseMenu::resumeTimeScale);
+
 constexpr float kFeetBelowOrigin = 0.755f;
 
 struct Builder {
@@ -102,6 +105,7 @@ void buildDayCycle(Scene& s) {
     Object& controls = b.make("DifferentSpritesAndButtons", &canvas.transform());
     Image* black = b.make("blackScreenTexture", &canvas.transform()).add<Image>();
     Object& caption = b.make("GameOverText", &canvas.transform(), false);
+    b.make("PauseMenu", &canvas.transform()).add<TestPauseMenu>();
 
     Object& controller = b.make("GameController");
     auto* game = controller.add<StartNewDay>();

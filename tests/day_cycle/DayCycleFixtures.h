@@ -67,6 +67,11 @@ class TestSpider : public Component {
     void Reser() { ++resets; }
 };
 
+class TestPauseMenu : public Component {
+  public:
+    float resumeTimeScale = 1;
+};
+
 class TestHeadMotor : public Component {
   public:
     float weight = 0.9f;

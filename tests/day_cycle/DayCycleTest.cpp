@@ -316,10 +316,17 @@ TEST_F(DayCycle, ALostGameStagesOneOfThreeScenesAndReturnsToTheMenu) {
         if (n == 2) {
             EXPECT_EQ(on<handObjectMoves>("fillLight").goFollow.get(), &object("PlayerHead"));
         }
-        const float waited = (n == 1 ? 9.4f : 0) + secondsUntilMenu(engine, 30) + 0.1f;
+        float waited = n == 1 ? 9.4f : 0;
+        if (n == 3) {
+            // A pause during the slow motion resumes it slowed.
+            run(9.8f);
+            waited += 9.8f;
+            EXPECT_EQ(engine.time().timeScale, 0.3f);
+            EXPECT_EQ(on<test::TestPauseMenu>("PauseMenu").resumeTimeScale, 0.3f);
+        }
+        waited += secondsUntilMenu(engine, 30) + 0.1f;
         EXPECT_NEAR(waited, menuAfter[n - 1], 3 * kFrame);
         EXPECT_EQ(engine.time().timeScale, 1);
-        EXPECT_EQ(engine.time().fixedDeltaTime, 0.02f);
     }
     EXPECT_EQ(staged, (std::set<int>{1, 2, 3}));
 }

@@ -1,19 +1,7 @@
-// Runs a scenario file against the fixture scenes: scenario_fixture FILE
+// Runs a scenario file against the runner's own fixture scenes.
 #include "FixtureScenes.h"
-#include "app/HeadlessDriver.h"
-#include "app/ScenarioRunner.h"
-#include "platform/core/Engine.h"
-
-#include <iostream>
+#include "ScenarioMain.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: scenario_fixture FILE\n";
-        return 2;
-    }
-    creak::Engine engine;
-    creak::test::registerFixtureScenes(engine);
-    creak::HeadlessDriver driver(engine, false);
-    creak::ScenarioRunner runner(engine, driver, std::cout);
-    return runner.runFile(argv[1]);
+    return creak::test::runScenarioMain(argc, argv, creak::test::registerFixtureScenes);
 }

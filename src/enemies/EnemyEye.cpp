@@ -5,10 +5,10 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/scene_io/Contract.h"
-#include "player/PeerFields.h"
 
 #include <array>
 #include <glm/geometric.hpp>

@@ -4,8 +4,8 @@
 #include "game_flow/StartNewDay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
-#include "player/PeerFields.h"
 
 #include <array>
 #include <string>

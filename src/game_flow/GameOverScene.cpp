@@ -11,11 +11,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene_io/Contract.h"
 #include "platform/ui/Image.h"
-#include "player/PeerFields.h"
 #include "player/handObjectMoves.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "player/PeerFields.h"
+#include "platform/reflect/PeerFields.h"
 
 namespace creak::houseEnemy {
 

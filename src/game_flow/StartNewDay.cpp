@@ -7,13 +7,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene_io/Contract.h"
 #include "platform/ui/Image.h"
-#include "player/PeerFields.h"
 
 #include <algorithm>
 #include <initializer_list>

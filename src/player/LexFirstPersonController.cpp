@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene_io/Contract.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,6 @@
 #include "player/FixedTouchField.h"
 #include "player/Footsteps.h"
 #include "player/Joystick.h"
-#include "player/PeerFields.h"
 
 #include <algorithm>
 #include <array>

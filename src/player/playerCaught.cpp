@@ -2,11 +2,11 @@
 
 #include "game_flow/EndDay.h"
 #include "platform/core/Time.h"
+#include "platform/reflect/PeerFields.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "player/Footsteps.h"
 #include "player/LexFirstPersonController.h"
-#include "player/PeerFields.h"
 #include "player/handObjectMoves.h"
 
 namespace creak {

@@ -9,10 +9,11 @@ namespace creak {
 class Component;
 class Object;
 
-// The player talks to components of other subsystems (the crouch button, the caught
-// scenes, the sound bank, the enemies, the game controller) by the names of their
-// fields and operations, looked up on the object that carries them. A name that no
-// component of the object has reads as nothing and calls nothing.
+// Components talk to the components of other subsystems (the player to the crouch
+// button and the sound bank, the enemies' eyes and noises to the enemies, the day end
+// to everything it resets) by the names of their fields and operations, looked up on
+// the object that carries them. A name that no component of the object has reads as
+// nothing and calls nothing.
 namespace peer {
 
 // The first component of `object` that has a field or an operation of that name.

@@ -1,4 +1,4 @@
-#include "player/PeerFields.h"
+#include "platform/reflect/PeerFields.h"
 
 #include "platform/core/Object.h"
 #include "platform/reflect/Registry.h"

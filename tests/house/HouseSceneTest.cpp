@@ -7,8 +7,10 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/reflect/Registry.h"
 #include "platform/scene_io/SceneLoader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -74,7 +76,9 @@ const Expect kSceneObjects[] = {
     {"CameraPivot", "Untagged", "", true},
     {"handHoldObject", "Untagged", "", true},
     {"DifferentSpritesAndButtons", "Untagged", "UI", true},
-    {"playerHukarSigButton", "Untagged", "UI", true},
+    {"CrouchButton", "Untagged", "UI", true},
+    {"WalkingPad", "Untagged", "UI", true},
+    {"LifeLine", "Untagged", "UI", true},
     {"Bob", "bob", "", true},
     {"Buck", "buck", "", true},
     {"Hexala", "hexala", "", true},
@@ -206,6 +210,67 @@ TEST(HouseScene, ThePlayerRigHasTheShapeTheControllerExpects) {
     EXPECT_NEAR(pivot->localPosition().y, 0.27f, 1e-5f);
     EXPECT_NEAR(pivot->localPosition().z, -0.1105804f, 1e-5f);
     EXPECT_NE(player->transform().find("CameraPivot/cameraShakeAnim/headBob/Main Camera"), nullptr);
+}
+
+bool isSet(const Value& v) {
+    if (const auto* o = v.as<Ref<Object>>()) return bool(*o);
+    if (const auto* c = v.as<Ref<Component>>()) return bool(*c);
+    if (const auto* list = v.as<ValueList>())
+        return !list->empty() && std::all_of(list->begin(), list->end(), isSet);
+    return true;
+}
+
+// A reference whose path missed reads as empty and the component quietly skips it, so
+// every reference the game start and the player hold must lead somewhere.
+TEST(HouseScene, TheGameStartAndThePlayerHaveEveryReferenceSet) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    for (const char* typeName :
+         {"StartNewDay", "LexFirstPersonController", "Footsteps", "Joystick", "FixedTouchField"}) {
+        SCOPED_TRACE(typeName);
+        const TypeInfo* type = reflect::find(typeName);
+        ASSERT_NE(type, nullptr);
+        std::vector<Component*> found;
+        for (const auto& o : s.scene.objects())
+            if (Component* c = o->get(*type)) found.push_back(c);
+        ASSERT_EQ(found.size(), 1u);
+        for (const FieldInfo* field : reflect::allFields(*type))
+            EXPECT_TRUE(isSet(field->get(*found.front()))) << field->name;
+    }
+}
+
+int eventsCalling(const AnimationClip& clip, std::string_view operation) {
+    return int(std::count_if(clip.events.begin(), clip.events.end(),
+                             [&](const ClipEvent& e) { return e.operation == operation; }));
+}
+
+// Clip events reach only the animated object's components: the head bob must play where
+// the footsteps are, and each bob must step twice a cycle.
+TEST(HouseScene, TheHeadBobStepsWhereTheFootstepsHearIt) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    Object* camera = findAny(s.scene, "Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const TypeInfo* footsteps = reflect::find("Footsteps");
+    ASSERT_NE(footsteps, nullptr);
+    Component* steps = camera->get(*footsteps);
+    ASSERT_NE(steps, nullptr);
+    const Value headBob = reflect::findField(*footsteps, "headBob")->get(*steps);
+    ASSERT_NE(headBob.as<Ref<Object>>(), nullptr);
+    EXPECT_EQ(headBob.as<Ref<Object>>()->get(), camera);
+    const Animation* anim = camera->get<Animation>();
+    ASSERT_NE(anim, nullptr);
+    const auto& system = s.scene.service<AnimationSystem>();
+    for (const char* name : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(anim->clips.begin(), anim->clips.end(), name), anim->clips.end());
+        const auto clip = system.findClip(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(eventsCalling(*clip, "step"), 2);
+    }
+    const auto rise = system.findClip("PlayerRise");
+    ASSERT_NE(rise, nullptr);
+    EXPECT_EQ(eventsCalling(*rise, "enableIdle"), 1);
 }
 
 TEST(MenuScene, LoadsWithoutErrorsAndHasItsPanels) {

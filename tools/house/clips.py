@@ -20,6 +20,12 @@ class Clip:
     def __init__(self, name, wrap="once", length=None):
         self.name, self.wrap, self.length = name, wrap, length
         self.curves = []
+        self.events = []
+
+    def event(self, time, call):
+        """An operation of the animated object's components called at `time`."""
+        self.events.append((time, call))
+        return self
 
     def curve(self, path, prop, keys):
         """keys: [(time, (x, y, z)), ...]"""
@@ -39,6 +45,10 @@ class Clip:
                 out.append("      property: " + prop)
             out.append("      keys: [" + ", ".join("[" + ", ".join(num(v) for v in (t,) + tuple(val)) + "]"
                                             for t, val in keys) + "]")
+        if self.events:
+            out.append("  events:")
+            for t, call in self.events:
+                out.append("    - {time: %s, call: %s}" % (num(t), call))
         return "\n".join(out)
 
 
@@ -103,7 +113,7 @@ def door_clips():
 def camera_clips():
     out = [
         Clip("PlayerRise").curve("", "rotation", [rot(0, x=-70, z=-20), rot(1.6, x=-20, z=-8), rot(3.0)]).curve(
-            "", "position", [(0, (0, -1.1, 0)), (1.6, (0, -0.5, 0)), (3.0, (0, 0, 0))]),
+            "", "position", [(0, (0, -1.1, 0)), (1.6, (0, -0.5, 0)), (3.0, (0, 0, 0))]).event(3.0, "enableIdle"),
         Clip("PlayerRiseBur").curve("", "rotation", [rot(0, x=-60, z=25), rot(2.0, x=-15, z=10), rot(3.6)]).curve(
             "", "position", [(0, (0, -1.1, 0)), (2.0, (0, -0.6, 0)), (3.6, (0, 0, 0))]),
         Clip("PlayerFall").curve("", "rotation", [rot(0), rot(0.6, x=-30, z=-40), rot(1.1, x=-70, z=-80)]).curve(
@@ -114,9 +124,11 @@ def camera_clips():
     ]
     for name, period, amp in (("HeadBobAnimation", 0.6, 0.05), ("HeadBobAnimation2", 0.45, 0.07),
                               ("HeadBobAnimation3", 0.9, 0.035)):
+        # A footfall at each low point of the bob.
         out.append(Clip(name, "loop").curve("", "position", [(0, (0, 0, 0)), (period / 4, (0.02, -amp, 0)),
                                                               (period / 2, (0, 0, 0)), (period * 3 / 4, (-0.02, -amp, 0)),
-                                                              (period, (0, 0, 0))]))
+                                                              (period, (0, 0, 0))])
+                   .event(period / 4, "step").event(period * 3 / 4, "step"))
     out.append(Clip("playerSopnedkast").curve("", "position", [(0, (0, 0, 0)), (0.5, (0, -0.5, 0)),
                                                                  (2.0, (0, -6.3, 0.3))]).curve(
         "", "rotation", [rot(0), rot(0.5, x=50), rot(2.0, x=80)]))

@@ -37,7 +37,7 @@ START_SPOTS = {
 }
 
 WAKE_UP = [("PlayerSpawnPosition_1", (5, 8, 21), 0), ("PlayerSpawnPosition_2", (4.5, -5.3, 9), 90),
-           ("PlayerSpawnPosition_3", (22, 0, 21), 180)]
+           ("PlayerSpawnPosition_3", (21.3, 0, 21), 180)]
 
 # Item spots of the six sets (§5): code -> world point where the item lies.
 SPOTS = {

@@ -59,14 +59,16 @@ def player(at):
     shake = pivot.add(Obj("cameraShakeAnim"))
     shake.comp("Animation", clips=["playerLand", "LookAtGhostella"], playAutomatically=False)
     bob = shake.add(Obj("headBob"))
-    bob.comp("Animation", clips=["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerIdle"],
-             clip="playerIdle", playAutomatically=False)
     cam = bob.add(Obj("Main Camera", tag="MainCamera", layer="Player"))
     cam.comp("Camera", fieldOfView=65, nearClipPlane=0.05, farClipPlane=120)
     cam.comp("AudioListener")
     cam.comp("AudioSource", playOnAwake=False, spatialBlend=0.0)
     cam.comp("SphereCollider", isTrigger=True, radius=0.2)
-    cam.comp("Animation", clips=["PlayerRise", "PlayerRiseBur", "PlayerFall"], playAutomatically=False)
+    # The head bob plays on the camera itself: its "step" events reach the camera's
+    # footsteps, which the controller finds there.
+    cam.comp("Animation", clips=["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerIdle",
+                                 "PlayerRise", "PlayerRiseBur", "PlayerFall"],
+             clip="playerIdle", playAutomatically=False)
     cam.add(Obj("SeeRay"))
     gun = cam.add(Obj("gunRay"))
     gun.add(Obj("SeeRay1"), Obj("firePoint", pos=(0.2, -0.15, 0.6)))

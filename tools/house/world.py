@@ -8,6 +8,7 @@ import layout as L
 import openables as op
 import places as P
 import rigs
+import wiring
 from geometry import box, volume
 from rigs import light, sound
 from scenefile import Obj
@@ -413,7 +414,7 @@ def cave_objects():
     nr.comp("Rigidbody", isKinematic=True)
     nr.add(box("RockModel", (0, 0, 0), (1.8, 3, 2.4), "rock", collider=False, world=False))
     rock.add(Obj("NewAreaPassage", active=False))
-    g.add(empty("grottaNew", at=(0, 0, 0)), empty("grottaOld", active=False))
+    g.add(empty("grottaNew", at=(0, 0, 0)).comp("MeshFilter", primitive="box"), empty("grottaOld", active=False))
     g.add(empty("newAreaObj", at=(-6, -8, 52), active=False))
     snd = g.add(Obj("GrottaSound", at=(14, -4, 36)))
     snd.comp("AudioSource", playOnAwake=False, loop=True, spatialBlend=0.0, volume=0.0)
@@ -475,6 +476,8 @@ def floor1_objects():
     kf = g.add(Obj("kitchenFurniture", at=(-0.1, 0, 14)))
     kf.comp("BoxCollider", size=[0.25, 2.9, 1.4], center=[0, 1.45, 0])
     kf.add(box("KitchenCabinetPanel", (-0.1, 1.45, 14), (0.22, 2.9, 1.4), "wood", collider=False))
+    # The weapon-room variant's mesh, held by a filter that is never shown.
+    g.add(Obj("kitchenFurnitureWR", at=(-0.1, 0, 14), active=False).comp("MeshFilter", primitive="box"))
     wr = g.add(Obj("wr", at=(-2, 0, 14), active=False))
     for i, name in enumerate(("SpawnDynamite", "SpawnAmmo", "SpawnBandage")):
         wr.add(empty(name, at=(-3.6, 1.5, 13 + i)))
@@ -978,12 +981,12 @@ def ui_element(name, anchor_min, anchor_max, pos=(0, 0), size=(0, 0), active=Tru
     return o
 
 
-CONTROLS = ["jumpGUI", "playerHukarSigButton", "PickUpButton", "dropObjectButton", "openDoorButton", "Hand", "Place1",
+CONTROLS = ["PickUpButton", "dropObjectButton", "openDoorButton", "Hand", "Place1",
             "Place2", "mittenRing", "throwButton", "gunButton", "shotgunButton", "plasmaGunButton", "useBandageButton1",
             "useBandageButton2", "useBandageButton3", "revolverShootButton", "plasmaShootButton", "shotgunShootButton",
             "revolverAmmoCounter", "plasmaAmmoCounter", "shotgunAmmoCounter", "gasBar", "gasMeter", "fillGasButton",
-            "Mittenring", "pumpButton", "RemoveTrapButton", "removeBar", "dropText", "LifeLine"]
-SHOWN = {"jumpGUI", "playerHukarSigButton", "Hand", "Place1", "Place2", "LifeLine", "openDoorButton", "PickUpButton"}
+            "Mittenring", "pumpButton", "RemoveTrapButton", "removeBar", "dropText"]
+SHOWN = {"Hand", "Place1", "Place2", "openDoorButton", "PickUpButton"}
 GROUP1 = ("CrowbarText IronCogText RedKeyText BlueKeyText GreenKeyText RevolverPartText RevolverText ScrewdriverText "
           "CageKeyText HammerText PaintingText PlankText DiamondText SwitchboardKeyText GoldCoinText HandWheelText "
           "IronDiscText DynamiteText RatposionText aBottleOfDesinfectantText dirtyfabricText cleanbandageText plasmagunText "
@@ -1019,22 +1022,32 @@ def hud():
     canvas = Obj("Canvas", layer="UI")
     canvas.comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)
     canvas.comp("RectTransform")
+    bar = canvas.add(ui_element("LifeBar", (0, 1), (0, 1), (200, -50), (320, 30), color=(0, 0, 0, 0.45)))
+    bar.comps[1][1].update(raycastTarget=False)
+    life = bar.add(ui_element("LifeLine", (0, 0), (1, 1), (0, 0), (-8, -8), color=(0.8, 0.1, 0.1, 0.9)))
+    life.comps[1][1].update(fillAmount=1.0, raycastTarget=False)
     controls = canvas.add(ui_element("DifferentSpritesAndButtons", (0, 0), (1, 1), kind=None))
-    js = controls.add(ui_element("jsContainer", (0, 0), (0, 0), (150, 150), (200, 200), color=(1, 1, 1, 0.07)))
-    js.add(ui_element("joystick", (0.5, 0.5), (0.5, 0.5), (0, 0), (80, 80), color=(1, 1, 1, 0.15)))
-    controls.add(ui_element("_FixedTouchField", (0.5, 0), (1, 1), color=(1, 1, 1, 0)))
+    # The look area first, so that the pad and the buttons over it take their touches.
+    controls.add(ui_element("LookArea", (0.5, 0), (1, 1), color=(1, 1, 1, 0)))
+    pad = controls.add(ui_element("WalkingPad", (0, 0), (0, 0), (230, 230), (320, 320), color=(1, 1, 1, 0.3)))
+    knob = pad.add(ui_element("Knob", (0.5, 0.5), (0.5, 0.5), (0, 0), (140, 140), color=(1, 1, 1, 0.5)))
+    knob.comps[1][1].update(raycastTarget=False)
+    # Inventory and action buttons of later features: a grid from the top right corner.
     for i, name in enumerate(CONTROLS):
         col, row = i % 6, i // 6
         kind = "text" if name.endswith(("Counter", "Text")) else "image"
-        controls.add(ui_element(name, (1, 0), (1, 0), (-70 - col * 90, 70 + row * 90), (70, 70),
+        controls.add(ui_element(name, (1, 1), (1, 1), (-70 - col * 90, -150 - row * 90), (70, 70),
                                 active=name in SHOWN, kind=kind, color=(1, 1, 1, 0.12)))
-    for name in ("LifeLine",):
-        el = next(c for c in controls.children if c.name == name)
-        el.comps[0][1].update(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[170, -40], sizeDelta=[300, 24])
-        el.comps[1][1].update(color=[0.6, 0.05, 0.05, 0.8], fillAmount=1.0)
-    canvas.add(ui_element("blackScreenStartTexture", (0, 0), (1, 1), color=(0, 0, 0, 0)))
-    canvas.add(ui_element("blackScreenTexture", (0, 0), (1, 1), color=(0, 0, 0, 0)))
-    canvas.add(ui_element("Blood", (0, 0), (1, 1), color=(0.5, 0, 0, 0)))
+    for name, pos, size, text in (("JumpButton", (-140, 150), 170, "JUMP"), ("CrouchButton", (-340, 110), 150, "CROUCH")):
+        b = controls.add(ui_element(name, (1, 0), (1, 0), pos, (size, size), kind="button", color=(1, 1, 1, 0.35)))
+        label = b.add(ui_element("Label", (0, 0), (1, 1), kind="text", text=text, font=26, color=(1, 1, 1, 0.8)))
+        label.comps[1][1].update(raycastTarget=False)
+    # Opaque at the start: the game start fades them out. Like the blood over them they
+    # only show, and leave the touches to the controls underneath.
+    for name, color in (("blackScreenStartTexture", (0, 0, 0, 1)), ("blackScreenTexture", (0, 0, 0, 1)),
+                        ("Blood", (0.5, 0, 0, 0))):
+        screen = canvas.add(ui_element(name, (0, 0), (1, 1), color=color))
+        screen.comps[1][1].update(raycastTarget=False)
     for group, names in (("CaptionGroup1", GROUP1), ("CaptionGroup2", GROUP2), ("CaptionGroup3", GROUP3),
                          ("GoneTexts", gone_texts())):
         holder = canvas.add(ui_element(group, (0, 0), (1, 1), kind=None))
@@ -1107,6 +1120,7 @@ def build():
     ]
     for r in roots:
         frame_animated(r)
+    wiring.wire(roots)
     return roots
 
 

@@ -31,6 +31,10 @@ class Material {
 
     std::string name;
     Color color = Color::white();
+    // Metres of world space per repeat of the textures, taken along the surface's
+    // dominant axis (so any size of wall or floor has the same texel density);
+    // 0: the mesh's own UVs.
+    float worldTiling = 0;
 
     const std::string& shaderName() const { return shaderName_; }
     ShaderFamily family() const { return family_; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderWorld.h"
 
@@ -10,15 +11,29 @@
 namespace creak {
 
 Material& MeshRenderer::material() {
-    if (materials.empty()) materials.push_back(std::make_shared<Material>());
+    if (materials.empty() || !materials.front()) {
+        setMaterial(std::make_shared<Material>());
+    } else if (shared_) {
+        materials.front() = materials.front()->clone();
+        shared_ = false;
+    }
     return *materials.front();
 }
 
 void MeshRenderer::setMaterial(MaterialPtr m) {
+    shared_ = false;
     if (materials.empty())
         materials.push_back(std::move(m));
     else
         materials.front() = std::move(m);
+}
+
+void MeshRenderer::setSharedMaterial(const std::string& name) {
+    sharedName_ = name;
+    if (name.empty() && !shared_) return; // the renderer's own materials stay
+    MaterialPtr m = name.empty() ? nullptr : MaterialLibrary::of(engine()).get(name);
+    setMaterial(m ? m : std::make_shared<Material>());
+    shared_ = m != nullptr;
 }
 
 Color MeshRenderer::color() const {
@@ -26,6 +41,8 @@ Color MeshRenderer::color() const {
 }
 
 void MeshRenderer::setColor(Color c) {
+    // Writing the colour a shared material already has keeps it shared.
+    if (shared_ && materials.front()->color == c) return;
     material().color = c;
 }
 
@@ -55,6 +72,7 @@ static const auto reflectMeshRenderer =
         .field("receiveShadows", &MeshRenderer::receiveShadows)
         .field("lightmapIndex", &MeshRenderer::lightmapIndex)
         .field("lightmapScaleOffset", &MeshRenderer::lightmapScaleOffset)
+        .property("sharedMaterial", &MeshRenderer::sharedMaterial, &MeshRenderer::setSharedMaterial)
         .property("color", &MeshRenderer::color, &MeshRenderer::setColor);
 
 } // namespace creak

@@ -85,6 +85,7 @@ uniform float uUseBump;
 uniform float uBumpIntensity;
 uniform float uUseDetail;
 uniform vec4 uEmitColor;
+uniform float uWorldTiling; // metres per repeat; 0: the mesh's UVs
 uniform vec4 uFog;      // start, end, on
 uniform vec4 uFogColor;
 uniform int uProjCount;
@@ -96,17 +97,29 @@ uniform sampler2D uDetail;
 uniform sampler2D uEmitTex;
 uniform sampler2D uLightmap;
 out vec4 fragColor;
+vec2 uv;
+
+// Texture coordinates from the world position seen along the normal's dominant
+// axis, so surfaces of any size share one texel density without UVs of their own.
+vec2 surfaceUv() {
+    if (uWorldTiling <= 0.0) return vUv;
+    vec3 a = abs(vNormal);
+    vec2 p = a.y >= a.x && a.y >= a.z ? vWorldPos.xz
+           : a.x >= a.z               ? vWorldPos.zy
+                                      : vWorldPos.xy;
+    return p / uWorldTiling;
+}
 
 // Normal mapping without a tangent attribute: the frame comes from screen-space
 // derivatives of the position and UVs.
 vec3 bumped(vec3 n) {
     vec3 dp1 = dFdx(vWorldPos), dp2 = dFdy(vWorldPos);
-    vec2 du1 = dFdx(vUv), du2 = dFdy(vUv);
+    vec2 du1 = dFdx(uv), du2 = dFdy(uv);
     vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
     vec3 t = dp2perp * du1.x + dp1perp * du2.x;
     vec3 b = dp2perp * du1.y + dp1perp * du2.y;
     float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
-    vec3 m = texture(uBumpMap, vUv).xyz * 2.0 - 1.0;
+    vec3 m = texture(uBumpMap, uv).xyz * 2.0 - 1.0;
     m.xy *= uBumpIntensity;
     return normalize(mat3(t * scale, b * scale, n) * m);
 }
@@ -115,7 +128,8 @@ void main() {
 #ifdef MASK
     fragColor = vec4(0.0);
 #else
-    vec4 tex = texture(uMainTex, vUv);
+    uv = surfaceUv();
+    vec4 tex = texture(uMainTex, uv);
     vec4 albedo = uColor * tex;
 #ifdef UNLIT_VERTEX_COLOR
     vec3 rgb = albedo.rgb * vColor.rgb;
@@ -130,12 +144,12 @@ void main() {
     light += realtimeLight(vWorldPos, n);
 #endif
     vec3 rgb = albedo.rgb * light;
-    if (uUseDetail > 0.5) rgb *= texture(uDetail, vUv * 4.0).rgb * 2.0;
+    if (uUseDetail > 0.5) rgb *= texture(uDetail, uv * 4.0).rgb * 2.0;
 #ifdef SELF_ILLUM
     rgb += albedo.rgb;
 #endif
 #ifdef EMISSION
-    rgb += texture(uEmitTex, vUv).rgb * uEmitColor.rgb;
+    rgb += texture(uEmitTex, uv).rgb * uEmitColor.rgb;
 #endif
     float alpha = albedo.a;
 #endif
@@ -205,11 +219,11 @@ void main() { fragColor = texture(uMainTex, vUv) * vColor; }
 )";
 
 constexpr const char* kUniformNames[] = {
-    "uViewProj",  "uCameraPos",   "uColor",       "uAmbient",    "uLightCount", "uLightPos",
-    "uLightDir",  "uLightColor",  "uUseLightmap", "uLightmapST", "uUseBump",    "uBumpIntensity",
-    "uUseDetail", "uEmitColor",   "uFog",         "uFogColor",   "uProjCount",  "uProjMatrix",
-    "uProjColor", "uInvViewProj", "uScreen",      "uMainTex",    "uBumpMap",    "uDetail",
-    "uEmitTex",   "uLightmap"};
+    "uViewProj",   "uCameraPos",  "uColor",       "uAmbient",    "uLightCount", "uLightPos",
+    "uLightDir",   "uLightColor", "uUseLightmap", "uLightmapST", "uUseBump",    "uBumpIntensity",
+    "uUseDetail",  "uEmitColor",  "uWorldTiling", "uFog",        "uFogColor",   "uProjCount",
+    "uProjMatrix", "uProjColor",  "uInvViewProj", "uScreen",     "uMainTex",    "uBumpMap",
+    "uDetail",     "uEmitTex",    "uLightmap"};
 static_assert(std::size(kUniformNames) == std::size_t(U::Count));
 
 GLuint compile(GLenum stage, const std::string& source) {

@@ -25,6 +25,7 @@ enum class U {
     BumpIntensity,
     UseDetail,
     EmitColor,
+    WorldTiling,
     Fog,
     FogColor,
     ProjCount,

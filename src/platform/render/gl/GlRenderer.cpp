@@ -303,6 +303,7 @@ void GlRenderer::setMaterial(const gl::Program& p, const Material* m, const Scre
     const Material& mat = m ? *m : plain;
     int& uploads = stats_.textureUploads;
     glUniform4fv(p.at(U::Color), 1, glm::value_ptr(mat.color.vec()));
+    glUniform1f(p.at(U::WorldTiling), mat.worldTiling);
     bindTexture(gl::kUnitMain, resources_.texture(mat.texture(Material::kMainTex), true, uploads));
     const TexturePtr bump = screen.normalMaps() ? mat.texture(Material::kBumpMap) : nullptr;
     glUniform1f(p.at(U::UseBump), bump ? 1.0f : 0.0f);

@@ -37,12 +37,19 @@ void buildBoxes(Scene& s, int materialCount) {
         m->color = Color(0.4f + 0.07f * float(i % 8), 0.6f, 0.8f - 0.05f * float(i % 8), 1);
         materials.push_back(m);
     }
+    // 0: the house's eight textured materials by name, tiled in world space.
+    const char* named[] = {"wood",  "wallpaper", "tiles",  "concrete",
+                           "brick", "rock",      "gravel", "grass"};
     for (int i = 0; i < kBoxes; ++i) {
         Object& o = s.create("Box");
         o.transform().setPosition(
             {float(i % kSide - kSide / 2) * 1.5f, 0.5f, float(i / kSide - kSide / 2) * 1.5f});
         o.add<MeshFilter>()->mesh = mesh;
-        o.add<MeshRenderer>()->setMaterial(materials[std::size_t(i) % materials.size()]);
+        MeshRenderer* r = o.add<MeshRenderer>();
+        if (materialCount > 0)
+            r->setMaterial(materials[std::size_t(i) % materials.size()]);
+        else
+            r->setSharedMaterial(named[std::size_t(i) % std::size(named)]);
     }
     const struct {
         LightType type;
@@ -91,6 +98,7 @@ void BM_Frame3000BoxesGl(benchmark::State& state) {
     report(state, screenOf(engine).renderStats());
 }
 BENCHMARK(BM_Frame3000BoxesGl)
+    ->Arg(0)
     ->Arg(8)
     ->Arg(kBoxes)
     ->Unit(benchmark::kMillisecond)

@@ -1,0 +1,32 @@
+#include "enemies/EnemyAIGrandpa.h"
+
+#include "enemies/HouseEnemyFields.h"
+
+namespace creak {
+
+namespace {
+
+constexpr HouseEnemyFieldNames kGrandpaNames{"granpaIsFollow",
+                                             "granpaMoving",
+                                             "granpaHearObject",
+                                             "GranpaSearching",
+                                             "granpaSeeDoor",
+                                             "granpaSeeLockedDoor",
+                                             "granpaNOTSeeDoor",
+                                             "playerNearGranpa",
+                                             "GranpaGonnaSmack",
+                                             "granpaEye",
+                                             "GranpaHuntMusicHolder",
+                                             "granpaSounds",
+                                             "GranpaDecisions",
+                                             "bob",
+                                             "buck",
+                                             "hexala",
+                                             ""};
+
+const auto reflectEnemyAIGrandpa =
+    houseEnemyFields::registerAll(Type<EnemyAIGrandpa>("EnemyAIGrandpa"), kGrandpaNames);
+
+} // namespace
+
+} // namespace creak

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "enemies/HouseEnemyAI.h"
+
+namespace creak {
+
+// Grandpa, one of the house enemies: the shared behaviour under Grandpa's own field names.
+class EnemyAIGrandpa : public HouseEnemyAI {
+  public:
+    EnemyAIGrandpa() : HouseEnemyAI(HouseEnemyKind::Grandpa) {}
+};
+
+} // namespace creak

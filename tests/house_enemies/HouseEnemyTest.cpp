@@ -1,0 +1,258 @@
+#include "HuntFixtures.h"
+#include "enemies/EnemyAIBob.h"
+#include "enemies/EnemyAIBuck.h"
+#include "enemies/EnemyHearObjectCheck.h"
+#include "game_flow/StartNewDay.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/reflect/PeerFields.h"
+
+#include <functional>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+#include <string_view>
+
+namespace creak::test {
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+class HouseEnemyTest : public ::testing::Test {
+  protected:
+    HouseEnemyTest() : engine(EngineConfig{true, {}, 7}) {
+        registerHuntFixtures(engine);
+        engine.loadScene(kHuntYard);
+    }
+
+    Scene& scene() { return *engine.scene(); }
+    Object& object(std::string_view name) { return *scene().find(name); }
+    EnemyAIBob& bob() { return *object("Bob").get<EnemyAIBob>(); }
+    EnemyAIBuck& buck() { return *object("Buck").get<EnemyAIBuck>(); }
+    NavMeshAgent& agent(HouseEnemyAI& ai) { return *ai.navComponent; }
+    TestTakeFlags& takes() { return *object("Player").get<TestTakeFlags>(); }
+    StartNewDay& game() { return *object("GameController").get<StartNewDay>(); }
+    EnemyHearObjectCheck& check() { return *object("GameController").get<EnemyHearObjectCheck>(); }
+
+    void run(float seconds) {
+        for (int i = 0, n = int(std::lround(seconds / kStep)); i < n; ++i)
+            engine.frame(kStep);
+    }
+    // Runs until `done` holds, at most `limit` seconds; false when it never did.
+    bool runUntil(const std::function<bool()>& done, float limit) {
+        for (float t = 0; t < limit; t += kStep) {
+            if (done()) return true;
+            engine.frame(kStep);
+        }
+        return done();
+    }
+    // Keeps Bob seeing the player, as his eye would, for a while.
+    void seeFor(HouseEnemyAI& ai, float seconds) {
+        for (int i = 0, n = int(std::lround(seconds / kStep)); i < n; ++i) {
+            ai.seePlayer = true;
+            engine.frame(kStep);
+        }
+    }
+    int targetIndex(const HouseEnemyAI& ai) const {
+        for (std::size_t i = 0; i < ai.nav.size(); ++i)
+            if (ai.nav[i] == ai.target) return int(i);
+        return -1;
+    }
+
+    Engine engine;
+    LogCapture log;
+};
+
+TEST_F(HouseEnemyTest, WanderDrawNamesEachWaypointTwice) {
+    run(kStep);
+    struct Case {
+        float number;
+        int index; // -1: the target stays
+    } cases[]{{1, 0}, {2, 0}, {3, 1}, {9, 4}, {10, 4}, {31, 15}, {32, 15}, {0, -1}, {33, -1}};
+    for (const Case& c : cases) {
+        bob().target = bob().nav[7];
+        bob().number = c.number;
+        bob().newNav();
+        EXPECT_EQ(targetIndex(bob()), c.index < 0 ? 7 : c.index) << "draw " << c.number;
+        EXPECT_TRUE(bob().waypointStart);
+        EXPECT_FALSE(bob().waypointStop);
+    }
+}
+
+TEST_F(HouseEnemyTest, DifficultySetsChaseSpeedsAndDamage) {
+    struct Case {
+        int diff;
+        float follow, anim, damage;
+    } cases[]{{0, 3.8f, 3.8f / 6, -20}, {1, 2.5f, 2.5f / 6, -10}, {2, 5, 5.0f / 6, -35},
+              {3, 8.5f, 8.5f / 6, -50}, {4, 3.8f, 3.8f / 6, -7},  {5, 12, 2, -100},
+              {9, 1, 0.5f, -7}};
+    for (const Case& c : cases) {
+        Engine e(EngineConfig{true, {}, 1});
+        registerHuntFixtures(e);
+        e.loadScene(kHuntYard);
+        e.scene()->find("GameController")->get<StartNewDay>()->diff = c.diff;
+        auto& ai = *e.scene()->find("Bob")->get<EnemyAIBob>();
+        ai.followSpeed = 1;
+        ai.animFollowSpeed = 0.5f;
+        ai.damageTaken = -7;
+        e.frame(kStep);
+        EXPECT_FLOAT_EQ(ai.followSpeed, c.follow) << "diff " << c.diff;
+        EXPECT_FLOAT_EQ(ai.animFollowSpeed, c.anim) << "diff " << c.diff;
+        EXPECT_FLOAT_EQ(ai.damageTaken, c.damage) << "diff " << c.diff;
+    }
+}
+
+TEST_F(HouseEnemyTest, WandersToEachDrawnWaypointAndWaitsThereTenSeconds) {
+    // Two enemies heading for one waypoint keep pushing each other off it.
+    object("Buck").setActive(false);
+    ASSERT_TRUE(runUntil([&] { return bob().target == bob().nav[0]; }, 1));
+    for (int leg = 0; leg < 3; ++leg) {
+        const Ref<Object> goal = bob().target;
+        ASSERT_TRUE(runUntil([&] { return bob().waypointStop; }, 20)) << "leg " << leg;
+        EXPECT_LT(glm::distance(bob().transform().position(), goal->transform().position()), 2.6f);
+        EXPECT_EQ(bob().target.get(), goal.get());
+        run(9.8f);
+        EXPECT_TRUE(bob().waypointStop) << "leg " << leg;
+        run(0.4f);
+        EXPECT_FALSE(bob().waypointStop);
+        EXPECT_TRUE(bob().waypointStart);
+        const int k = (int(bob().number) + 1) / 2;
+        EXPECT_EQ(targetIndex(bob()), k - 1);
+    }
+}
+
+TEST_F(HouseEnemyTest, NoiseSendsBobToTheMarkerAtChaseSpeedToSearchThere) {
+    run(0.5f);
+    object("NoiseSpot").transform().setPosition({-6, 0, 5});
+    peer::call(&object("NoiseSpot"), "makeNoise");
+    run(kStep);
+    Object* marker = scene().find("TempNavObjects(Clone)");
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(bob().hearObject);
+    EXPECT_EQ(bob().target.get(), marker);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, bob().followSpeed);
+
+    ASSERT_TRUE(runUntil([&] { return bob().searching; }, 15));
+    EXPECT_LT(glm::distance(bob().transform().position(), marker->transform().position()), 3);
+    EXPECT_TRUE(bob().startTimerSearch);
+    run(0.5f);
+    EXPECT_LT(glm::length(agent(bob()).velocity()), 0.01f);
+    EXPECT_TRUE(object("Bob").get<Animation>()->isPlaying("Look"));
+    run(7.2f);
+    EXPECT_TRUE(bob().searching);
+    ASSERT_TRUE(runUntil([&] { return !bob().searching; }, 0.6f));
+    EXPECT_FALSE(bob().hearObject);
+    EXPECT_GE(targetIndex(bob()), 0);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, bob().walkSpeed);
+    // Bob and Buck both report that they are done, which removes the marker.
+    ASSERT_TRUE(runUntil([&] { return !scene().find("TempNavObjects(Clone)"); }, 20));
+}
+
+TEST_F(HouseEnemyTest, SeeingStartsTheHuntAndLosingSightEndsItInASearch) {
+    run(0.5f);
+    seeFor(bob(), kStep);
+    EXPECT_TRUE(bob().huntPlayer);
+    EXPECT_TRUE(bob().isFollow);
+    EXPECT_EQ(bob().target.get(), &object("Player"));
+    EXPECT_TRUE(object("HuntMusicHolder").get<TestHuntMusic>()->huntByBob);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, bob().followSpeed);
+    seeFor(bob(), 2);
+    EXPECT_LT(glm::distance(bob().transform().position(), glm::vec3(0, 0, -16)), 13);
+
+    bob().seePlayer = false;
+    run(5.9f);
+    EXPECT_TRUE(bob().isFollow);
+    EXPECT_TRUE(bob().seePlayerTimer);
+    run(0.2f);
+    EXPECT_FALSE(bob().isFollow);
+    EXPECT_FALSE(bob().huntPlayer);
+    EXPECT_FALSE(object("HuntMusicHolder").get<TestHuntMusic>()->huntByBob);
+    EXPECT_TRUE(bob().searching);
+    EXPECT_EQ(bob().target.get(), &object("Player"));
+    run(7.8f);
+    EXPECT_TRUE(bob().searching);
+    run(0.4f);
+    EXPECT_FALSE(bob().searching);
+    EXPECT_GE(targetIndex(bob()), 0);
+}
+
+TEST_F(HouseEnemyTest, CatchRaisesTheTakeFlagOnceAndStopsTheOthers) {
+    run(0.5f);
+    seeFor(buck(), 0.5f);
+    ASSERT_TRUE(buck().isFollow);
+    object("Player").transform().setPosition(bob().transform().position() + glm::vec3(0, 0, -2));
+    seeFor(bob(), kStep);
+    EXPECT_TRUE(bob().playerGetCaught);
+    EXPECT_TRUE(bob().attackingPlayer);
+    EXPECT_TRUE(buck().playerGetCaught);
+    seeFor(bob(), 3);
+    EXPECT_EQ(takes().bobTakes, 1);
+    EXPECT_EQ(takes().buckTakes, 0);
+    EXPECT_TRUE(buck().bobGetPlayer);
+    EXPECT_FALSE(buck().isFollow);
+    EXPECT_FALSE(buck().huntPlayer);
+    EXPECT_FLOAT_EQ(agent(buck()).speed, 0);
+    EXPECT_TRUE(object("Bob").get<Animation>()->isPlaying("idle"));
+}
+
+TEST_F(HouseEnemyTest, NoCatchWhenTheTestFails) {
+    struct Case {
+        const char* what;
+        std::function<void(HouseEnemyAI&)> set;
+        bool seen;
+    } cases[]{
+        {"out of reach", [](HouseEnemyAI& ai) { ai.attackDistance = 1; }, true},
+        {"not seen", [](HouseEnemyAI&) {}, false},
+        {"escaped", [](HouseEnemyAI& ai) { ai.PlayerEscaped = true; }, true},
+        {"hiding", [](HouseEnemyAI& ai) { ai.playerHidingNotTouch = true; }, true},
+        {"shot", [](HouseEnemyAI& ai) { ai.hitByGun = true; }, true},
+    };
+    for (const Case& c : cases) {
+        Engine e(EngineConfig{true, {}, 1});
+        registerHuntFixtures(e);
+        e.loadScene(kHuntYard);
+        e.frame(kStep);
+        auto& ai = *e.scene()->find("Bob")->get<EnemyAIBob>();
+        e.scene()->find("Player")->transform().setPosition({0, 0, -2});
+        c.set(ai);
+        for (int i = 0; i < 20; ++i) {
+            if (c.seen) ai.seePlayer = true;
+            e.frame(kStep);
+        }
+        EXPECT_FALSE(ai.playerGetCaught) << c.what;
+        EXPECT_EQ(e.scene()->find("Player")->get<TestTakeFlags>()->bobTakes, 0) << c.what;
+    }
+}
+
+TEST_F(HouseEnemyTest, InTheOpenCageThePlayerIsCaughtUnseen) {
+    run(kStep);
+    object("Player").transform().setPosition({0, 0, -2});
+    bob().playerBur = true;
+    Object& cageDoor = scene().create("CageDoor");
+    cageDoor.setTag("burdoor");
+    run(0.2f);
+    EXPECT_FALSE(bob().playerGetCaught);
+    cageDoor.setTag("Untagged");
+    run(kStep);
+    EXPECT_TRUE(bob().playerGetCaught);
+}
+
+TEST_F(HouseEnemyTest, AFallDeathHoldsEveryEnemy) {
+    run(0.5f);
+    for (HouseEnemyAI* ai :
+         {static_cast<HouseEnemyAI*>(&bob()), static_cast<HouseEnemyAI*>(&buck())})
+        peer::call(&ai->object(), "playerFallDead");
+    run(1);
+    EXPECT_TRUE(bob().PlayerDead);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, 0);
+    EXPECT_EQ(takes().bobTakes, 0);
+    seeFor(bob(), 0.2f);
+    EXPECT_FALSE(bob().isFollow);
+}
+
+} // namespace
+
+} // namespace creak::test

@@ -169,6 +169,7 @@ void HouseEnemyAI::fixedUpdate() {
         chaseUpkeep();
         loseThePlayer();
         search();
+        if (!practice()) handleDoors();
         checkGroundBelow();
     }
     catchTest();
@@ -243,6 +244,7 @@ void HouseEnemyAI::reactToShot() {
     if (ragdollSpawn) return;
     ragdollSpawn = true;
     setSpeed(0);
+    hitByGunEffects();
     huntPlayer = false;
 }
 
@@ -519,6 +521,23 @@ void HouseEnemyAI::facePlayer() {
 void HouseEnemyAI::playerFallDead() {
     PlayerDead = playerGetCaught = true;
     crossFade(profile().clips.idle);
+}
+
+void HouseEnemyAI::hitByGunEffects() {
+    if (forceRagdoll) {
+        Object& ragdoll =
+            scene().instantiate(*forceRagdoll, transform().position(), transform().rotation());
+        peer::write(&ragdoll, "addForce", killByPlayer);
+        if (kind_ != HouseEnemyKind::Grandpa)
+            peer::write(&ragdoll, "addForceGrandpa", killByGranpa);
+    }
+    if (disaper) disaper->setActive(false);
+    const StartNewDay* g = game(gameController);
+    const Ref<Object>* texts[]{&goneNormalShotText,  &goneEasyShotText, &goneHardShotText,
+                               &goneExtremeShotText, nullptr,           &goneImpossibleShotText};
+    const int diff = g ? g->diff : -1;
+    if (diff < 0 || diff >= int(std::size(texts)) || !texts[diff]) return;
+    if (const Ref<Object>& text = *texts[diff]) text->setActive(true);
 }
 
 Routine HouseEnemyAI::resetLockedDoorSee() {

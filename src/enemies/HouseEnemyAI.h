@@ -60,6 +60,17 @@ class HouseEnemyAI : public Component {
     static constexpr const char* kBrokenPlank = "brokenPlanka";
     static constexpr const char* kBrokenPlankDone = "brokenPlankaOK";
     static constexpr const char* kCageDoorTag = "burdoor";
+    static constexpr const char* kInnerDoorClosed = "innerdoorclosed";
+    static constexpr const char* kGateClosed = "gallerdoorclosed";
+    static constexpr const char* kGateOpen = "gallerdooropen";
+    static constexpr const char* kRubbishDoorClosed = "soprumclosed";
+    static constexpr const char* kInnerDoorLocked = "innerdoorLocked";
+    static constexpr const char* kLockerDoorClosed = "gardedoorclosed";
+    static constexpr const char* kInnerDoorOpenClip = "HouseDoorOpen";
+    static constexpr const char* kGateOpenClip = "GallerDoorOpen";
+    static constexpr const char* kRubbishDoorOpenClip = "soprumsDoorOpen";
+    static constexpr const char* kInnerDoorLockedClip = "HouseDoorLocked";
+    static constexpr const char* kLockerDoorOpenClip = "LockerDoorOpen";
 
     // References set in the scene.
     Ref<Object> boneController;
@@ -84,6 +95,15 @@ class HouseEnemyAI : public Component {
     Ref<Object> checkGround;
     Ref<Object> playerHukaKnapp;
     Ref<Object> hearts;
+    Ref<Object> forceRagdoll;
+    Ref<Object> disaper;
+    // The texts saying the enemy is gone, by difficulty: Normal, Easy, Hard, Extreme and
+    // Impossible (Practice shows none).
+    Ref<Object> goneNormalShotText;
+    Ref<Object> goneEasyShotText;
+    Ref<Object> goneHardShotText;
+    Ref<Object> goneExtremeShotText;
+    Ref<Object> goneImpossibleShotText;
 
     // Tuning.
     float walkSpeed = 2;
@@ -160,6 +180,8 @@ class HouseEnemyAI : public Component {
     void facePlayer();
     void decisions();
     void playerFallDead();
+    // The effects of being shot: the ragdoll in the body's place and the gone text.
+    void hitByGunEffects();
     Routine Playercaught();
     Routine resetLockedDoorSee();
     // Called by animation events of the enemies' clips; nothing to do.
@@ -187,7 +209,15 @@ class HouseEnemyAI : public Component {
     void chaseUpkeep();
     void loseThePlayer();
     void search();
+    void handleDoors();
     void checkGroundBelow();
+    // Doors, by what the door rays hit.
+    Object* doorAhead() const;
+    void closedDoor(Object& door, const char* clip, float wait, bool gate);
+    void lockedDoor(Object& door);
+    void lockerDoor(Object& door);
+    void noDoor();
+    void resumeAfterDoor();
     // Act.
     void catchTest();
     void catchPlayer();

@@ -4,6 +4,8 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/reflect/Registry.h"
 
+#include <string>
+
 namespace creak {
 
 // The names under which one house enemy shows the shared behaviour's members: each
@@ -22,6 +24,11 @@ struct HouseEnemyFieldNames {
     const char* huntMusicHolder;
     const char* sounds;
     const char* decisions;
+    const char* hitByGun;
+    const char* forceRagdoll;
+    const char* disaper;
+    // The gone texts are named "<prefix>Gone<difficulty>ShotText".
+    const char* textPrefix;
     // The other house enemies' objects, in the order Bob, Buck, Hexala, Grandpa; the
     // enemy's own entry is empty.
     const char* bob;
@@ -38,9 +45,10 @@ template <class T, class M> M T::*own(M HouseEnemyAI::*member) {
 }
 
 template <class T> Type<T> registerAll(Type<T> type, const HouseEnemyFieldNames& n) {
-    auto field = [&type](const char* name, auto member) {
-        if (*name) type.field(name, own<T>(member));
+    auto field = [&type](const std::string& name, auto member) {
+        if (!name.empty()) type.field(name, own<T>(member));
     };
+    const std::string gone = std::string(n.textPrefix) + "Gone";
     field("boneController", &HouseEnemyAI::boneController);
     field("gameController", &HouseEnemyAI::gameController);
     field("navComponent", &HouseEnemyAI::navComponent);
@@ -63,6 +71,13 @@ template <class T> Type<T> registerAll(Type<T> type, const HouseEnemyFieldNames&
     field("checkGround", &HouseEnemyAI::checkGround);
     field("playerHukaKnapp", &HouseEnemyAI::playerHukaKnapp);
     field("hearts", &HouseEnemyAI::hearts);
+    field(n.forceRagdoll, &HouseEnemyAI::forceRagdoll);
+    field(n.disaper, &HouseEnemyAI::disaper);
+    field(gone + "EasyShotText", &HouseEnemyAI::goneEasyShotText);
+    field(gone + "NormalShotText", &HouseEnemyAI::goneNormalShotText);
+    field(gone + "HardShotText", &HouseEnemyAI::goneHardShotText);
+    field(gone + "ExtremeShotText", &HouseEnemyAI::goneExtremeShotText);
+    field(gone + "ImpossibleShotText", &HouseEnemyAI::goneImpossibleShotText);
     field("walkSpeed", &HouseEnemyAI::walkSpeed);
     field("walkAnimSpeed", &HouseEnemyAI::walkAnimSpeed);
     field("hexalasFollowSpeed", &HouseEnemyAI::followSpeed);
@@ -124,6 +139,7 @@ template <class T> Type<T> registerAll(Type<T> type, const HouseEnemyFieldNames&
         .op("facePlayer", own<T>(&HouseEnemyAI::facePlayer))
         .op(n.decisions, own<T>(&HouseEnemyAI::decisions))
         .op("playerFallDead", own<T>(&HouseEnemyAI::playerFallDead))
+        .op(n.hitByGun, own<T>(&HouseEnemyAI::hitByGunEffects))
         .op("Playercaught", own<T>(&HouseEnemyAI::Playercaught))
         .op("resetLockedDoorSee", own<T>(&HouseEnemyAI::resetLockedDoorSee))
         .op("disableHeadFollow", own<T>(&HouseEnemyAI::disableHeadFollow))

@@ -253,6 +253,124 @@ TEST_F(HouseEnemyTest, AFallDeathHoldsEveryEnemy) {
     EXPECT_FALSE(bob().isFollow);
 }
 
+TEST_F(HouseEnemyTest, AShotEnemyFallsAsARagdollAndItsGoneTextShows) {
+    struct Case {
+        int diff;
+        const char* text; // null: none shows
+    } cases[]{{0, "bobGoneNormalShotText"},
+              {1, "bobGoneEasyShotText"},
+              {2, "bobGoneHardShotText"},
+              {3, "bobGoneExtremeShotText"},
+              {4, nullptr},
+              {5, "bobGoneImpossibleShotText"}};
+    for (const Case& c : cases) {
+        Engine e(EngineConfig{true, {}, 1});
+        registerHuntFixtures(e);
+        e.loadScene(kHuntYard);
+        Scene& s = *e.scene();
+        s.find("GameController")->get<StartNewDay>()->diff = c.diff;
+        auto& ai = *s.find("Bob")->get<EnemyAIBob>();
+        e.frame(kStep);
+        ai.seePlayer = true;
+        e.frame(kStep);
+        ai.hitByGun = ai.killByPlayer = true;
+        for (int i = 0; i < 10; ++i)
+            e.frame(kStep);
+        const std::vector<Object*> ragdolls = [&] {
+            std::vector<Object*> out;
+            for (const auto& o : s.objects())
+                if (o->name() == "BobParentRagdoll(Clone)") out.push_back(o.get());
+            return out;
+        }();
+        ASSERT_EQ(ragdolls.size(), 1u) << "diff " << c.diff;
+        EXPECT_TRUE(ragdolls[0]->get<TestRagdollFade>()->addForce);
+        EXPECT_FALSE(ragdolls[0]->get<TestRagdollFade>()->addForceGrandpa);
+        EXPECT_FALSE(ai.disaper->activeSelf());
+        const Ref<Object> shown[]{ai.goneNormalShotText, ai.goneEasyShotText, ai.goneHardShotText,
+                                  ai.goneExtremeShotText, ai.goneImpossibleShotText};
+        for (const Ref<Object>& text : shown)
+            EXPECT_EQ(text->activeSelf(), c.text && text->name() == c.text)
+                << "diff " << c.diff << " " << text->name();
+        EXPECT_FALSE(ai.huntPlayer);
+        EXPECT_FLOAT_EQ(ai.navComponent->speed, 0);
+    }
+}
+
+// Bob walks from the centre toward waypoint 1, 12 units north, through a door at z 6.
+class HouseEnemyDoorTest : public HouseEnemyTest {
+  protected:
+    Object& doorOnTheWay(const char* tag) {
+        object("Buck").setActive(false);
+        Object& door = addDoor(scene(), tag, {0, 1.25f, 6});
+        EXPECT_TRUE(runUntil([&] { return bob().seeDoor || bob().seeLockedDoor; }, 5));
+        return door;
+    }
+    bool doorPlays(Object& door, const char* clip) {
+        return door.get<Animation>()->isPlaying(clip);
+    }
+};
+
+TEST_F(HouseEnemyDoorTest, AClosedInnerDoorIsOpenedAtOnce) {
+    Object& door = doorOnTheWay("innerdoorclosed");
+    EXPECT_TRUE(bob().seeDoor);
+    EXPECT_TRUE(doorPlays(door, "HouseDoorOpen"));
+    EXPECT_FLOAT_EQ(agent(bob()).speed, bob().walkSpeed);
+}
+
+TEST_F(HouseEnemyDoorTest, TheGateOpensAfterTwoSecondsAndIsRetagged) {
+    Object& door = doorOnTheWay("gallerdoorclosed");
+    EXPECT_FLOAT_EQ(agent(bob()).speed, 0);
+    run(1.9f);
+    EXPECT_TRUE(door.compareTag("gallerdoorclosed"));
+    run(0.2f);
+    EXPECT_TRUE(door.compareTag("gallerdooropen"));
+    EXPECT_TRUE(doorPlays(door, "GallerDoorOpen"));
+    run(kStep);
+    EXPECT_TRUE(bob().notSeeDoor);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, bob().walkSpeed);
+}
+
+TEST_F(HouseEnemyDoorTest, ALockedDoorIsRattledTriedAndGivenUpAfterTenSeconds) {
+    Object& door = doorOnTheWay("innerdoorLocked");
+    const Ref<Object> goal = bob().target;
+    // Held in front of the door when he tries it at 4 s, as a door that stays shut would.
+    bob().walkSpeed = 0;
+    EXPECT_TRUE(doorPlays(door, "HouseDoorLocked"));
+    run(0.5f);
+    EXPECT_LT(glm::length(agent(bob()).velocity()), 0.5f);
+    run(3.6f);
+    EXPECT_TRUE(doorPlays(door, "HouseDoorOpen"));
+    bob().number = 17; // the draw is made again at 10 s
+    run(5.9f);
+    EXPECT_FALSE(bob().seeLockedDoor);
+    EXPECT_TRUE(bob().stopSeeLockedDoor);
+    EXPECT_NE(bob().target.get(), goal.get());
+    run(0.5f);
+    EXPECT_FALSE(bob().stopSeeLockedDoor);
+}
+
+TEST_F(HouseEnemyDoorTest, LostSightTimeStandsStillAtAClosedDoor) {
+    object("Buck").setActive(false);
+    object("Player").transform().setPosition({0, 0, 16});
+    seeFor(bob(), kStep);
+    bob().seePlayer = false;
+    addDoor(scene(), "gallerdoorclosed", {0, 1.25f, 4});
+    ASSERT_TRUE(runUntil([&] { return bob().seeDoor; }, 5));
+    const float lost = bob().timerSee;
+    run(1.5f);
+    EXPECT_TRUE(bob().isFollow);
+    EXPECT_FLOAT_EQ(bob().timerSee, lost);
+}
+
+TEST_F(HouseEnemyDoorTest, InPracticeDoorsAreLeftAlone) {
+    game().diffPractice = true;
+    object("Buck").setActive(false);
+    Object& door = addDoor(scene(), "innerdoorLocked", {0, 1.25f, 6});
+    run(4);
+    EXPECT_FALSE(bob().seeLockedDoor);
+    EXPECT_FALSE(doorPlays(door, "HouseDoorLocked"));
+}
+
 } // namespace
 
 } // namespace creak::test

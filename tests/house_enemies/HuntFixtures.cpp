@@ -8,6 +8,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/Navigation.h"
@@ -21,6 +22,8 @@ namespace creak::test {
 namespace {
 
 constexpr const char* kClips[]{"idle", "Walk", "Look", "Hit"};
+constexpr const char* kDoorClips[]{"HouseDoorOpen", "HouseDoorLocked", "GallerDoorOpen",
+                                   "LockerDoorOpen", "soprumsDoorOpen"};
 
 HouseEnemyAI& houseEnemy(Scene& s, HouseEnemyAI& ai, const char* eyeName, glm::vec3 at) {
     Object& body = ai.object();
@@ -29,6 +32,9 @@ HouseEnemyAI& houseEnemy(Scene& s, HouseEnemyAI& ai, const char* eyeName, glm::v
     auto* anim = body.add<Animation>();
     anim->clips.assign(std::begin(kClips), std::end(kClips));
     anim->clip = "idle";
+    Object& doorRay = s.create("DoorRay", &body.transform());
+    doorRay.transform().setLocalPosition({0, 1, 0.3f});
+    ai.doorRay = doorRay;
     Object& eye = s.create(eyeName, &body.transform());
     eye.transform().setLocalPosition({0, 1.6f, 0});
     ai.navComponent = agent;
@@ -41,6 +47,9 @@ HouseEnemyAI& houseEnemy(Scene& s, HouseEnemyAI& ai, const char* eyeName, glm::v
 
 void buildHuntYard(Scene& s) {
     s.service<Navigation>().setCache({});
+    s.service<Navigation>().setLayerMask(~layers::maskOf(kDoorLayer));
+    for (const char* clip : kDoorClips)
+        s.service<AnimationSystem>().library().add(AnimationClip{clip, 1, WrapMode::Once});
     for (const char* clip : kClips)
         s.service<AnimationSystem>().library().add(AnimationClip{clip, 1, WrapMode::Loop});
     Object& floor = s.create("Floor");
@@ -83,6 +92,18 @@ void buildHuntYard(Scene& s) {
         ai->buck = buck.object();
         ai->huntMusicHolder = music;
     }
+    Object& ragdoll = s.createTemplate("BobParentRagdoll");
+    ragdoll.add<TestRagdollFade>();
+    bob.forceRagdoll = ragdoll;
+    bob.disaper = s.create("BobBody", &bob.transform());
+    Ref<Object>* texts[]{&bob.goneNormalShotText, &bob.goneEasyShotText, &bob.goneHardShotText,
+                         &bob.goneExtremeShotText, &bob.goneImpossibleShotText};
+    const char* names[]{"bobGoneNormalShotText", "bobGoneEasyShotText", "bobGoneHardShotText",
+                        "bobGoneExtremeShotText", "bobGoneImpossibleShotText"};
+    for (int i = 0; i < 5; ++i) {
+        *texts[i] = s.create(names[i]);
+        (*texts[i])->setActive(false);
+    }
     game->Bob = bob.object();
     game->Buck = buck.object();
 
@@ -113,6 +134,16 @@ void TestNoiseSpot::makeNoise() {
     raiseObjectNoise(scene(), noise);
 }
 
+Object& addDoor(Scene& s, const char* tag, glm::vec3 at) {
+    Object& door = s.create("Door");
+    door.setTag(tag);
+    door.setLayer(kDoorLayer);
+    door.transform().setPosition(at);
+    door.add<BoxCollider>()->size = {4, 2.5f, 0.2f};
+    door.add<Animation>()->clips.assign(std::begin(kDoorClips), std::end(kDoorClips));
+    return door;
+}
+
 void registerHuntFixtures(Engine& engine) {
     engine.scenes().add(kHuntYard, buildHuntYard);
 }
@@ -131,6 +162,10 @@ const auto reflectNoiseSpot = Type<TestNoiseSpot>("TestNoiseSpot")
                                   .field("gameController", &TestNoiseSpot::gameController)
                                   .field("spawnObject", &TestNoiseSpot::spawnObject)
                                   .op("makeNoise", &TestNoiseSpot::makeNoise);
+
+const auto reflectRagdollFade = Type<TestRagdollFade>("TestRagdollFade")
+                                    .field("addForce", &TestRagdollFade::addForce)
+                                    .field("addForceGrandpa", &TestRagdollFade::addForceGrandpa);
 
 const auto reflectHuntMusic = Type<TestHuntMusic>("TestHuntMusic")
                                   .field("huntByBob", &TestHuntMusic::huntByBob)

@@ -6,6 +6,8 @@
 
 namespace creak {
 class Engine;
+class Object;
+class Scene;
 } // namespace creak
 
 namespace creak::test {
@@ -23,6 +25,11 @@ inline constexpr int kWaypoints = 16;
 glm::vec3 waypointPosition(int index);
 
 void registerHuntFixtures(Engine& engine);
+
+// A door the enemies' door rays find but their navigation mesh leaves out, 4 wide and
+// facing along z, with the door clips.
+inline constexpr int kDoorLayer = 9;
+Object& addDoor(Scene& s, const char* tag, glm::vec3 at);
 
 // The player's caught scene, reduced to its take flags: each raised flag is counted and
 // lowered, as the scene routine takes it.
@@ -43,6 +50,13 @@ class TestNoiseSpot : public Component {
     Ref<Object> gameController;
     Ref<Object> spawnObject;
     void makeNoise();
+};
+
+// The knocked-out enemy's ragdoll fade, reduced to its push switches.
+class TestRagdollFade : public Component {
+  public:
+    bool addForce = false;
+    bool addForceGrandpa = false;
 };
 
 // The hunt music, reduced to the flags the enemies raise.

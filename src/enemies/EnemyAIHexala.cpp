@@ -28,8 +28,15 @@ constexpr HouseEnemyFieldNames kHexalaNames{"hexalaIsFollow",
                                             "",
                                             "granpa"};
 
+using houseEnemyFields::own;
+
+// Hexala alone drops bear traps when a search ends.
 const auto reflectEnemyAIHexala =
-    houseEnemyFields::registerAll(Type<EnemyAIHexala>("EnemyAIHexala"), kHexalaNames);
+    houseEnemyFields::registerAll(Type<EnemyAIHexala>("EnemyAIHexala"), kHexalaNames)
+        .field("bearTrap", own<EnemyAIHexala>(&HouseEnemyAI::bearTrap))
+        .field("bearTrapNightmare", own<EnemyAIHexala>(&HouseEnemyAI::bearTrapNightmare))
+        .field("bearTrapSP", own<EnemyAIHexala>(&HouseEnemyAI::bearTrapSP))
+        .op("dropBearTrap", own<EnemyAIHexala>(&HouseEnemyAI::dropBearTrap));
 
 } // namespace
 

@@ -33,6 +33,8 @@ constexpr float kGroundRay = 5;
 constexpr float kHeadMotorWeight = 0.9f;
 constexpr float kLockedDoorIgnored = 0.5f;
 constexpr float kCatchHit = 0.8f;
+constexpr float kTrapDropAfter = 10;
+constexpr float kTrapDropStep = 1;
 constexpr float kCatchRest = 1;
 constexpr int kSupersededWaypoint = 8;
 const glm::vec3 kBackward{0, 0, -1};
@@ -59,6 +61,7 @@ constexpr HouseEnemyProfile kBob{{"idle", "Walk", "Look", "Hit"},
                                  "bobDoneSearching",
                                  "bobHearObject",
                                  kBobBuckDifficulty,
+                                 false,
                                  false};
 
 constexpr HouseEnemyProfile kBuck{{"idle", "Walk", "Look", "Hit"},
@@ -72,6 +75,7 @@ constexpr HouseEnemyProfile kBuck{{"idle", "Walk", "Look", "Hit"},
                                   "buckDoneSearching",
                                   "buckHearObject",
                                   kBobBuckDifficulty,
+                                  false,
                                   false};
 
 constexpr HouseEnemyProfile kHexala{{"idle", "Walk", "Look", "Hit"},
@@ -90,6 +94,7 @@ constexpr HouseEnemyProfile kHexala{{"idle", "Walk", "Look", "Hit"},
                                       {7, 3.3f, -50, false},
                                       {4.3f, 2, 0, true},
                                       {11.8f, 5.5f, -100, false}}},
+                                    true,
                                     true};
 
 constexpr HouseEnemyProfile kGrandpa{{"idle", "walk", "search", "attack"},
@@ -108,7 +113,8 @@ constexpr HouseEnemyProfile kGrandpa{{"idle", "walk", "search", "attack"},
                                        {7, 3.25f, -50, false},
                                        {4.3f, 2, 0, true},
                                        {11.8f, 5.5f, -100, false}}},
-                                     true};
+                                     true,
+                                     false};
 
 const StartNewDay* game(const Ref<Object>& controller) {
     return controller ? controller->get<StartNewDay>() : nullptr;
@@ -173,6 +179,7 @@ void HouseEnemyAI::fixedUpdate() {
         checkGroundBelow();
     }
     catchTest();
+    maskStare();
     chaseAnimation();
     if (!playerGetCaught && !hitByGun) {
         hearingReaction();
@@ -379,6 +386,7 @@ void HouseEnemyAI::search() {
     drawWander();
     peer::call(sounds.get(), "startHexalaSound");
     newNav();
+    if (profile().dropsBearTraps && !practice()) startRoutine(dropBearTrap());
 }
 
 void HouseEnemyAI::checkGroundBelow() {
@@ -540,6 +548,23 @@ void HouseEnemyAI::hitByGunEffects() {
     if (const Ref<Object>& text = *texts[diff]) text->setActive(true);
 }
 
+Routine HouseEnemyAI::dropBearTrap() {
+    co_await seconds(kTrapDropAfter);
+    const bool lostAtDoor = isFollow && (seeDoor || seeLockedDoor) && seePlayerTimer;
+    if (lostAtDoor || hitByGun) co_return;
+    setSpeed(0);
+    droppingBeartrap = true;
+    co_await seconds(kTrapDropStep);
+    const Ref<Object>& trap = nightmare() ? bearTrapNightmare : bearTrap;
+    if (!playerHiding && !hearObject && trap && bearTrapSP)
+        scene().instantiate(*trap, bearTrapSP->transform().position(),
+                            bearTrapSP->transform().rotation());
+    co_await seconds(kTrapDropStep);
+    droppingBeartrap = false;
+    setSpeed(walkSpeed);
+    crossFadeIdleOrWalk();
+}
+
 Routine HouseEnemyAI::resetLockedDoorSee() {
     co_await seconds(kLockedDoorIgnored);
     stopSeeLockedDoor = false;
@@ -580,7 +605,7 @@ bool HouseEnemyAI::allOthersCaught() const {
 }
 
 bool HouseEnemyAI::maskOn() const {
-    return peer::readBool(gameController.get(), "ghostellaMaskOn");
+    return peer::readBool(gameController.get(), kMaskOn);
 }
 
 bool HouseEnemyAI::practice() const {

@@ -43,6 +43,7 @@ struct HouseEnemyProfile {
     const char* heardFlag;   // this enemy's heard-object field
     std::array<Difficulty, 6> difficulty;
     bool setsMotorWeight;
+    bool dropsBearTraps;
 };
 
 const HouseEnemyProfile& houseEnemyProfile(HouseEnemyKind kind);
@@ -60,6 +61,7 @@ class HouseEnemyAI : public Component {
     static constexpr const char* kBrokenPlank = "brokenPlanka";
     static constexpr const char* kBrokenPlankDone = "brokenPlankaOK";
     static constexpr const char* kCageDoorTag = "burdoor";
+    static constexpr const char* kMaskOn = "ghostellaMaskOn";
     static constexpr const char* kInnerDoorClosed = "innerdoorclosed";
     static constexpr const char* kGateClosed = "gallerdoorclosed";
     static constexpr const char* kGateOpen = "gallerdooropen";
@@ -95,6 +97,10 @@ class HouseEnemyAI : public Component {
     Ref<Object> checkGround;
     Ref<Object> playerHukaKnapp;
     Ref<Object> hearts;
+    // Bear-trap templates (normal and nightmare) and where a dropped trap is placed.
+    Ref<Object> bearTrap;
+    Ref<Object> bearTrapNightmare;
+    Ref<Object> bearTrapSP;
     Ref<Object> forceRagdoll;
     Ref<Object> disaper;
     // The texts saying the enemy is gone, by difficulty: Normal, Easy, Hard, Extreme and
@@ -184,6 +190,7 @@ class HouseEnemyAI : public Component {
     void hitByGunEffects();
     Routine Playercaught();
     Routine resetLockedDoorSee();
+    Routine dropBearTrap();
     // Called by animation events of the enemies' clips; nothing to do.
     void disableHeadFollow() {}
     void disableOnlyHeadFollow() {}
@@ -222,6 +229,8 @@ class HouseEnemyAI : public Component {
     void catchTest();
     void catchPlayer();
     void maskStare();
+    void stareAtTheMask();
+    void masklessOutOfReach();
     void chaseAnimation();
     void hearingReaction();
     void facing();

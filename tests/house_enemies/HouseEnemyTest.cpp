@@ -1,6 +1,7 @@
 #include "HuntFixtures.h"
 #include "enemies/EnemyAIBob.h"
 #include "enemies/EnemyAIBuck.h"
+#include "enemies/EnemyAIHexala.h"
 #include "enemies/EnemyHearObjectCheck.h"
 #include "game_flow/StartNewDay.h"
 #include "platform/anim/Animation.h"
@@ -294,6 +295,54 @@ TEST_F(HouseEnemyTest, AShotEnemyFallsAsARagdollAndItsGoneTextShows) {
         EXPECT_FALSE(ai.huntPlayer);
         EXPECT_FLOAT_EQ(ai.navComponent->speed, 0);
     }
+}
+
+TEST_F(HouseEnemyTest, TheMaskedPlayerIsStaredAtThenHunted) {
+    object("Buck").setActive(false);
+    run(0.5f);
+    object("GameController").get<TestInventory>()->ghostellaMaskOn = true;
+    object("Player").transform().setPosition(bob().transform().position() + glm::vec3(0, 0, 2.5f));
+    seeFor(bob(), 0.5f);
+    EXPECT_TRUE(bob().haveRotated);
+    EXPECT_FALSE(bob().isFollow);
+    EXPECT_FALSE(bob().playerGetCaught);
+    EXPECT_FLOAT_EQ(agent(bob()).speed, 0);
+    seeFor(bob(), 2.4f);
+    EXPECT_FALSE(bob().isFollow);
+    seeFor(bob(), 0.2f);
+    EXPECT_TRUE(bob().huntPlayer);
+    EXPECT_TRUE(bob().isFollow);
+    EXPECT_FALSE(bob().haveRotated);
+    seeFor(bob(), kStep);
+    EXPECT_TRUE(bob().playerGetCaught);
+}
+
+TEST_F(HouseEnemyTest, HexalaDropsABearTrapTenSecondsAfterASearch) {
+    run(kStep);
+    Object& body = scene().create("Hexala");
+    body.transform().setPosition({-8, 0, 0});
+    auto* hexala = body.add<EnemyAIHexala>();
+    hexala->navComponent = body.add<NavMeshAgent>();
+    hexala->gameController = object("GameController");
+    hexala->nav = bob().nav;
+    Object& trap = scene().createTemplate("BearTrap");
+    hexala->bearTrap = trap;
+    hexala->bearTrapSP = body;
+    run(kStep);
+    hexala->startTimerSearch = hexala->searching = true;
+    hexala->timerSearch = 7.99f;
+    run(kStep);
+    ASSERT_FALSE(hexala->searching);
+    run(9.9f);
+    EXPECT_FALSE(hexala->droppingBeartrap);
+    run(0.2f);
+    EXPECT_TRUE(hexala->droppingBeartrap);
+    EXPECT_FALSE(scene().find("BearTrap(Clone)"));
+    run(1);
+    EXPECT_TRUE(scene().find("BearTrap(Clone)"));
+    run(1);
+    EXPECT_FALSE(hexala->droppingBeartrap);
+    EXPECT_FLOAT_EQ(hexala->navComponent->speed, hexala->walkSpeed);
 }
 
 // Bob walks from the centre toward waypoint 1, 12 units north, through a door at z 6.

@@ -39,6 +39,7 @@ HouseEnemyAI& houseEnemy(Scene& s, HouseEnemyAI& ai, const char* eyeName, glm::v
     eye.transform().setLocalPosition({0, 1.6f, 0});
     ai.navComponent = agent;
     ai.eye = eye;
+    ai.RotateRay = eye;
     ai.animationHolder = body;
     ai.walkSpeed = 3;
     ai.attackDistance = 3;
@@ -69,11 +70,16 @@ void buildHuntYard(Scene& s) {
     game->setEnabled(false);
     game->gameController = controller;
     controller.add<EnemyHearObjectCheck>()->gameController = controller;
+    controller.add<TestInventory>();
 
     Object& player = s.create("Player");
     player.setTag("Player");
     player.transform().setPosition({0, 0, -16});
     player.add<TestTakeFlags>();
+    player.setLayer(kDoorLayer);
+    auto* body = player.add<BoxCollider>();
+    body->size = {0.8f, 1.8f, 0.8f};
+    body->center = {0, 0.9f, 0};
     Object& playerPos = s.create("PlayerPos", &player.transform());
     playerPos.transform().setLocalPosition({0, 1.6f, 0});
 
@@ -166,6 +172,9 @@ const auto reflectNoiseSpot = Type<TestNoiseSpot>("TestNoiseSpot")
 const auto reflectRagdollFade = Type<TestRagdollFade>("TestRagdollFade")
                                     .field("addForce", &TestRagdollFade::addForce)
                                     .field("addForceGrandpa", &TestRagdollFade::addForceGrandpa);
+
+const auto reflectInventory =
+    Type<TestInventory>("TestInventory").field("ghostellaMaskOn", &TestInventory::ghostellaMaskOn);
 
 const auto reflectHuntMusic = Type<TestHuntMusic>("TestHuntMusic")
                                   .field("huntByBob", &TestHuntMusic::huntByBob)

@@ -18,7 +18,8 @@ namespace creak::test {
 // real Bob at the centre and Buck at (8, 0, 0) with their agents, clips and eyes
 // "BobEye", "BuckEye" at eye height, the player "Player" (tagged "Player", with its
 // reference point "PlayerPos" and the take flags) at (0, 0, -16), the marker template and
-// "NoiseSpot", which raises an object noise where it stands.
+// "NoiseSpot", which raises an object noise where it stands. The player's body is a
+// collider on the door layer, so it does not cut the walkable mesh.
 inline constexpr const char* kHuntYard = "HuntYard";
 inline constexpr float kWaypointRing = 12;
 inline constexpr int kWaypoints = 16;
@@ -57,6 +58,12 @@ class TestRagdollFade : public Component {
   public:
     bool addForce = false;
     bool addForceGrandpa = false;
+};
+
+// The inventory, reduced to the mask.
+class TestInventory : public Component {
+  public:
+    bool ghostellaMaskOn = false;
 };
 
 // The hunt music, reduced to the flags the enemies raise.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace creak {
 namespace {
@@ -32,7 +33,10 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 }
 
 struct GltfTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "creak_gltf_test";
+    // One folder a test: ctest runs the tests of this file side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   ("creak_gltf_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -12,23 +12,20 @@ CELL = 0.1
 WALL = 0.2
 SLAB = 0.2
 
-# Colours of the materials, dark and worn; the textures carry the detail.
-PALETTE = {
-    "wood": (0.42, 0.3, 0.2), "wallpaper": (0.46, 0.42, 0.33), "tiles": (0.55, 0.57, 0.55),
-    "concrete": (0.4, 0.4, 0.38), "brick": (0.42, 0.26, 0.2), "rock": (0.3, 0.28, 0.25),
-    "grass": (0.2, 0.28, 0.15), "gravel": (0.42, 0.4, 0.36), "ceiling": (0.5, 0.48, 0.44),
-    "roof": (0.22, 0.17, 0.15), "dark": (0.12, 0.1, 0.09), "metal": (0.35, 0.36, 0.38),
-    "fabric": (0.35, 0.12, 0.1), "glass": (0.5, 0.6, 0.65), "rust": (0.38, 0.22, 0.12),
-    "paint": (0.6, 0.58, 0.5), "black": (0.03, 0.03, 0.03),
-}
+# The surfaces of the house, each a shared material file in assets/materials (colour,
+# texture and world tiling live there), so the renderer draws alike boxes together.
+MATERIALS = {"wood", "wallpaper", "tiles", "concrete", "brick", "rock", "grass", "gravel", "ceiling", "roof",
+             "dark", "metal", "fabric", "glass", "rust", "paint", "black"}
 
-TEXTURED = {"wood": "wood_floor", "wallpaper": "wallpaper", "tiles": "tiles", "concrete": "concrete",
-            "gravel": "gravel", "grass": "grass", "brick": "concrete", "rock": "concrete"}
 
 # What the renderer is told about a material; the one place that knows the components.
 def render_components(material, color=None):
-    c = color or PALETTE[material]
-    return [("MeshFilter", {"primitive": "box"}), ("MeshRenderer", {"color": list(c)})]
+    if material not in MATERIALS:
+        raise ValueError("no material named " + material)
+    renderer = {"sharedMaterial": material}
+    if color:
+        renderer["color"] = list(color)  # a box of its own colour gets its own copy
+    return [("MeshFilter", {"primitive": "box"}), ("MeshRenderer", renderer)]
 
 
 def box(name, centre, size, material="wood", tag="Untagged", collider=True, layer=None,

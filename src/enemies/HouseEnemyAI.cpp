@@ -7,7 +7,9 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/reflect/PeerFields.h"
+#include "platform/reflect/Registry.h"
 #include "player/LexFirstPersonController.h"
 
 #include <cmath>
@@ -573,11 +575,30 @@ Routine HouseEnemyAI::resetLockedDoorSee() {
 void HouseEnemyAI::onTriggerStay(Collider& other) {
     if (hitByGun) return;
     const Object& o = other.object();
+    if (o.name() == kBrokenPlank) breakPlank(o);
     if (!o.compareTag(kPlayerTag)) return;
     if (playerHiding || playerHidingNotTouch || playerBur || maskOn()) return;
     playerNear = gonnaSmack = true;
     target = player;
     seePlayer = true;
+}
+
+// The two halves of a broken plank fall, disappear after a while and sound as they land.
+void HouseEnemyAI::breakPlank(const Object& plank) {
+    const Transform* parent = plank.transform().parent();
+    if (!parent) return;
+    const auto enable = [](const Object& o, const char* type) {
+        if (const TypeInfo* t = reflect::find(type))
+            if (Component* c = o.get(*t)) c->setEnabled(true);
+    };
+    for (std::size_t i = 0; i < 2 && i < parent->childCount(); ++i) {
+        Object& piece = parent->child(i)->object();
+        if (auto* body = piece.get<Rigidbody>()) body->setKinematic(false);
+        enable(piece, kSelfDestruct);
+        if (piece.transform().childCount() > 0)
+            enable(piece.transform().child(0)->object(), kFallingObject);
+        piece.setName(kBrokenPlankDone);
+    }
 }
 
 void HouseEnemyAI::onTriggerExit(Collider& other) {

@@ -60,6 +60,9 @@ class HouseEnemyAI : public Component {
     static constexpr const char* kPlayerTag = "Player";
     static constexpr const char* kBrokenPlank = "brokenPlanka";
     static constexpr const char* kBrokenPlankDone = "brokenPlankaOK";
+    // The components a broken plank's pieces start once an enemy steps on it.
+    static constexpr const char* kSelfDestruct = "DestroyTimer";
+    static constexpr const char* kFallingObject = "HandObjectFalls";
     static constexpr const char* kCageDoorTag = "burdoor";
     static constexpr const char* kMaskOn = "ghostellaMaskOn";
     static constexpr const char* kInnerDoorClosed = "innerdoorclosed";
@@ -234,6 +237,7 @@ class HouseEnemyAI : public Component {
     void chaseAnimation();
     void hearingReaction();
     void facing();
+    void breakPlank(const Object& plank);
 
     // Helpers every phase shares.
     bool standingStill() const;

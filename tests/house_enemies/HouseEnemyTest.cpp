@@ -9,6 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/reflect/PeerFields.h"
 
 #include <functional>
@@ -343,6 +346,57 @@ TEST_F(HouseEnemyTest, HexalaDropsABearTrapTenSecondsAfterASearch) {
     run(1);
     EXPECT_FALSE(hexala->droppingBeartrap);
     EXPECT_FLOAT_EQ(hexala->navComponent->speed, hexala->walkSpeed);
+}
+
+// The player touches Bob from behind: the touch counts as being seen, unless the
+// player hides.
+TEST_F(HouseEnemyTest, ATouchFromBehindIsCaughtUnlessThePlayerHides) {
+    for (const bool hiding : {false, true}) {
+        Engine e(EngineConfig{true, {}, 1});
+        registerHuntFixtures(e);
+        e.loadScene(kHuntYard);
+        Scene& s = *e.scene();
+        auto& ai = *s.find("Bob")->get<EnemyAIBob>();
+        auto* touch = ai.object().add<SphereCollider>();
+        touch->isTrigger = true;
+        touch->radius = 1.5f;
+        touch->center = {0, 1, 0};
+        Object& player = *s.find("Player");
+        player.add<Rigidbody>()->setKinematic(true);
+        ai.playerHiding = hiding;
+        e.frame(kStep);
+        player.transform().setPosition(ai.transform().position() - glm::vec3(0, 0, 1));
+        for (int i = 0; i < 5; ++i)
+            e.frame(kStep);
+        EXPECT_EQ(ai.seePlayer, !hiding) << "hiding " << hiding;
+        EXPECT_EQ(ai.gonnaSmack, !hiding) << "hiding " << hiding;
+        EXPECT_EQ(ai.playerGetCaught, !hiding) << "hiding " << hiding;
+        player.transform().setPosition({0, 0, -16});
+        for (int i = 0; i < 3; ++i)
+            e.frame(kStep);
+        EXPECT_FALSE(ai.gonnaSmack);
+    }
+}
+
+TEST_F(HouseEnemyTest, ABrokenPlankFallsApartUnderAnEnemy) {
+    object("Buck").setActive(false);
+    auto* touch = object("Bob").add<SphereCollider>();
+    touch->isTrigger = true;
+    touch->radius = 1.5f;
+    Object& plank = scene().create("Plank");
+    plank.transform().setPosition({0, 3, 0});
+    Object* halves[2];
+    for (Object*& half : halves) {
+        half = &scene().create("brokenPlanka", &plank.transform());
+        half->add<BoxCollider>()->size = {1, 0.1f, 0.3f};
+        half->add<Rigidbody>()->setKinematic(true);
+    }
+    halves[0]->transform().setLocalPosition({0, -2, 0});
+    run(0.1f);
+    for (Object* half : halves) {
+        EXPECT_EQ(half->name(), "brokenPlankaOK");
+        EXPECT_FALSE(half->get<Rigidbody>()->isKinematic());
+    }
 }
 
 // Bob walks from the centre toward waypoint 1, 12 units north, through a door at z 6.

@@ -4,6 +4,7 @@
 #include "enemies/EnemyAIHexala.h"
 #include "enemies/EnemyEye.h"
 #include "enemies/EnemyHearObjectCheck.h"
+#include "enemies/LookAtMotor.h"
 #include "game_flow/StartNewDay.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Engine.h"
@@ -432,6 +433,27 @@ TEST_F(HouseEnemyTest, TheEyeStartsTheHuntAndLosingItEndsIt) {
     EXPECT_FALSE(bob().huntPlayer);
     EXPECT_TRUE(bob().searching);
     EXPECT_FALSE(eye->hunt);
+}
+
+// The head motor turns the head toward the player while on, blended by its weight; a
+// chase switches it on and losing the player off.
+TEST_F(HouseEnemyTest, TheHeadMotorFollowsThePlayerWhileTheChaseLasts) {
+    Object& head = scene().create("Head", &object("Bob").transform());
+    head.transform().setLocalPosition({0, 1.7f, 0});
+    auto* motor = head.add<LookAtMotor>();
+    bob().boneController = head;
+    object("Buck").setActive(false);
+    run(kStep);
+    EXPECT_FALSE(motor->enabled());
+    EXPECT_EQ(motor->target.get(), &object("PlayerPos"));
+    EXPECT_FLOAT_EQ(motor->weight, 1) << "Bob keeps the scene's weight";
+    seeFor(bob(), 0.1f);
+    ASSERT_TRUE(motor->enabled());
+    const glm::vec3 toPlayer =
+        glm::normalize(object("PlayerPos").transform().position() - head.transform().position());
+    EXPECT_GT(glm::dot(head.transform().rotation() * glm::vec3(0, 0, 1), toPlayer), 0.999f);
+    run(6.1f);
+    EXPECT_FALSE(motor->enabled());
 }
 
 // Bob walks from the centre toward waypoint 1, 12 units north, through a door at z 6.

@@ -163,9 +163,11 @@ void HouseEnemyAI::start() {
 
 // The physics step, in the game's order.
 void HouseEnemyAI::fixedUpdate() {
+    // Perceive.
     shareHuntWithEye();
     reactToAnotherCatch();
     measure();
+    // Decide and move, while the player is free.
     if (!caughtGate()) {
         fixEmptyTarget();
         wanderWatchdog();
@@ -180,6 +182,7 @@ void HouseEnemyAI::fixedUpdate() {
         if (!practice()) handleDoors();
         checkGroundBelow();
     }
+    // Act on the player: catch, stare, chase, listen and turn.
     catchTest();
     maskStare();
     chaseAnimation();

@@ -1,40 +1,16 @@
 #include "platform/core/ImageFile.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/yaml/YamlRead.h"
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <yaml-cpp/yaml.h>
 
 namespace creak {
 
 namespace {
 
-// A fault in the file, at a 1-based line.
-struct FileError {
-    int line;
-    std::string message;
-};
-
-[[noreturn]] void fail(const YAML::Node& at, std::string message) {
-    throw FileError{at.Mark().line + 1, std::move(message)};
-}
-
-std::string scalarText(const YAML::Node& node) {
-    return node.IsScalar() ? node.Scalar() : std::string(node.IsMap() ? "a map" : "a list");
-}
-
-float number(const YAML::Node& node, std::string_view what) {
-    float v = 0;
-    if (!node.IsScalar() || !YAML::convert<float>::decode(node, v) || !std::isfinite(v))
-        fail(node, std::string(what) + " must be a number, not '" + scalarText(node) + "'");
-    return v;
-}
-
-std::string text(const YAML::Node& node, std::string_view what) {
-    if (!node.IsScalar()) fail(node, std::string(what) + " must be a text");
-    return node.Scalar();
-}
+using namespace yaml;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

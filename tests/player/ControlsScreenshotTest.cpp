@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 #include "player/LexFirstPersonController.h"
+#include "support/PixelAverage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,27 +15,6 @@
 namespace creak::test {
 
 namespace {
-
-struct Pixel {
-    float r, g, b;
-    float brightness() const { return (r + g + b) / 3; }
-};
-
-// The mean colour of a square of pixels around `p` (bottom-left origin).
-Pixel average(const ImageData& img, glm::vec2 p, int half = 4) {
-    Pixel sum{0, 0, 0};
-    int n = 0;
-    for (int y = int(p.y) - half; y <= int(p.y) + half; ++y)
-        for (int x = int(p.x) - half; x <= int(p.x) + half; ++x) {
-            const int row = img.height - 1 - y;
-            const std::size_t i = (std::size_t(row) * std::size_t(img.width) + std::size_t(x)) * 4;
-            sum.r += img.pixels[i] / 255.0f;
-            sum.g += img.pixels[i + 1] / 255.0f;
-            sum.b += img.pixels[i + 2] / 255.0f;
-            ++n;
-        }
-    return {sum.r / float(n), sum.g / float(n), sum.b / float(n)};
-}
 
 // The yard in a real window on SDL's offscreen driver, the player walking forward with
 // a finger on the pad; the picture is left in the temporary folder to be looked at.

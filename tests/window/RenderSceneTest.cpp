@@ -4,32 +4,12 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTestScene.h"
+#include "support/PixelAverage.h"
 
 #include <filesystem>
 
 namespace creak::test {
 namespace {
-
-struct Pixel {
-    float r, g, b;
-    float brightness() const { return (r + g + b) / 3; }
-};
-
-// The mean colour of a square of pixels around `p` (bottom-left origin).
-Pixel average(const ImageData& img, glm::vec2 p, int half = 6) {
-    Pixel sum{0, 0, 0};
-    int n = 0;
-    for (int y = int(p.y) - half; y <= int(p.y) + half; ++y)
-        for (int x = int(p.x) - half; x <= int(p.x) + half; ++x) {
-            const int row = img.height - 1 - y; // images keep the top row first
-            const std::size_t i = (std::size_t(row) * std::size_t(img.width) + std::size_t(x)) * 4;
-            sum.r += img.pixels[i] / 255.0f;
-            sum.g += img.pixels[i + 1] / 255.0f;
-            sum.b += img.pixels[i + 2] / 255.0f;
-            ++n;
-        }
-    return {sum.r / float(n), sum.g / float(n), sum.b / float(n)};
-}
 
 struct RenderScene : WindowFixture {
     void SetUp() override {
@@ -69,7 +49,7 @@ TEST_F(RenderScene, ScreenshotHasTheWindowSize) {
 
 TEST_F(RenderScene, FarAwayIsFogColoured) {
     // The far wall lies beyond the fog's end: above the near things it is all fog.
-    const Pixel p = average(img, onScreen(glm::vec3(-30, 20, 69)));
+    const Pixel p = average(img, onScreen(glm::vec3(-30, 20, 69)), 6);
     const Color fog = render_test::kFogColor;
     EXPECT_NEAR(p.r, fog.r, 0.02f);
     EXPECT_NEAR(p.g, fog.g, 0.02f);
@@ -82,7 +62,7 @@ TEST_F(RenderScene, LitWallIsBrighterThanUnlitWallAndOnItsOwnSide) {
     // them left and right.
     EXPECT_LT(lit.x, 640);
     EXPECT_GT(unlit.x, 640);
-    const Pixel a = average(img, lit), b = average(img, unlit);
+    const Pixel a = average(img, lit, 6), b = average(img, unlit, 6);
     EXPECT_GT(a.brightness(), 0.3f);
     EXPECT_LT(b.brightness(), 0.1f);
     EXPECT_GT(a.brightness(), b.brightness() * 4);

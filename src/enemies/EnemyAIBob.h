@@ -1,13 +1,39 @@
 #pragma once
 
-#include "enemies/HouseEnemyAI.h"
+#include "enemies/HouseResidentAI.h"
+
+#include <string>
 
 namespace creak {
 
-// Bob, one of the house enemies: the shared behaviour under Bob's own field names.
-class EnemyAIBob : public HouseEnemyAI {
+// Bob, one of the residents: the shared behaviour under Bob's own field names, his
+// coffee break at waypoint 5 and the rat poison the player may put in his coffee.
+class EnemyAIBob : public HouseResidentAI {
   public:
-    EnemyAIBob() : HouseEnemyAI(HouseEnemyKind::Bob) {}
+    Ref<Object> Kaffekopp;
+    Ref<Object> KaffekoppBobHand;
+    Ref<Object> Kaffe;
+    bool BobDrinkingKaffe = false;
+    float kaffeTimer = 0;
+    bool poisonKaffe = false;
+    bool dieTimerStart = false;
+    float dieTimer = 0;
+    bool drinkingPoison = false;
+    Ref<Object> Ragdoll;
+    Ref<Object> BobBody;
+    std::string normalTexture;
+    std::string normalTextureNM;
+    std::string poisonTexture;
+    std::string poisonTextureNM;
+    // The texts saying Bob is gone after the poison, by difficulty.
+    Ref<Object> bobGoneNormalText;
+    Ref<Object> bobGoneEasyText;
+    Ref<Object> bobGoneHardText;
+    Ref<Object> bobGoneExtremeText;
+
+    EnemyAIBob() : HouseResidentAI(HouseEnemyKind::Bob) {}
+
+    void bobDrinkingPoison();
 };
 
 } // namespace creak

@@ -28,8 +28,17 @@ constexpr HouseEnemyFieldNames kBuckNames{"buckIsFollow",
                                           "hexala",
                                           "granpa"};
 
+using houseEnemyFields::registerAll;
+using houseEnemyFields::registerResident;
+
 const auto reflectEnemyAIBuck =
-    houseEnemyFields::registerAll(Type<EnemyAIBuck>("EnemyAIBuck"), kBuckNames);
+    registerResident(registerAll(Type<EnemyAIBuck>("EnemyAIBuck"), kBuckNames), "BuckliftPlayer")
+        .field("buckShitPosition", &EnemyAIBuck::buckShitPosition)
+        .field("BuckTakeAShit", &EnemyAIBuck::BuckTakeAShit)
+        .field("shitTimer", &EnemyAIBuck::shitTimer)
+        .field("electric", &EnemyAIBuck::electric)
+        .field("playerHeadHandElectric", &EnemyAIBuck::playerHeadHandElectric)
+        .field("taserTaken", &EnemyAIBuck::taserTaken);
 
 } // namespace
 

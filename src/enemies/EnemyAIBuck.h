@@ -1,13 +1,22 @@
 #pragma once
 
-#include "enemies/HouseEnemyAI.h"
+#include "enemies/HouseResidentAI.h"
 
 namespace creak {
 
-// Buck, one of the house enemies: the shared behaviour under Buck's own field names.
-class EnemyAIBuck : public HouseEnemyAI {
+// Buck, one of the residents: the shared behaviour under Buck's own field names, his
+// toilet break at waypoint 4 and the electric end of his catch.
+class EnemyAIBuck : public HouseResidentAI {
   public:
-    EnemyAIBuck() : HouseEnemyAI(HouseEnemyKind::Buck) {}
+    Ref<Object> buckShitPosition;
+    bool BuckTakeAShit = false;
+    float shitTimer = 0;
+    Ref<Object> electric;
+    Ref<Object> playerHeadHandElectric;
+    // Set in the scene: the catch ends with the taser's hit instead of the sparks.
+    bool taserTaken = false;
+
+    EnemyAIBuck() : HouseResidentAI(HouseEnemyKind::Buck) {}
 };
 
 } // namespace creak

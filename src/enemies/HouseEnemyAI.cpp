@@ -43,81 +43,6 @@ const glm::vec3 kBackward{0, 0, -1};
 constexpr const char* kGravelTag = "grus";
 constexpr const char* kFloorTag = "floor";
 
-constexpr HouseEnemyProfile::Difficulty bobBuckRow(float follow, float damage, bool keep = false) {
-    return {follow, follow / 6, damage, keep};
-}
-
-// Bob and Buck walk their clip at a sixth of their speed.
-constexpr std::array<HouseEnemyProfile::Difficulty, 6> kBobBuckDifficulty{
-    bobBuckRow(3.8f, -20), bobBuckRow(2.5f, -10),     bobBuckRow(5, -35),
-    bobBuckRow(8.5f, -50), bobBuckRow(3.8f, 0, true), bobBuckRow(12, -100)};
-
-constexpr HouseEnemyProfile kBob{{"idle", "Walk", "Look", "Hit"},
-                                 16,
-                                 4,
-                                 0,
-                                 MarkerKind::ObjectNoise,
-                                 "bobTakePlayer",
-                                 "bobGetPlayer",
-                                 "huntByBob",
-                                 "bobDoneSearching",
-                                 "bobHearObject",
-                                 kBobBuckDifficulty,
-                                 false,
-                                 false};
-
-constexpr HouseEnemyProfile kBuck{{"idle", "Walk", "Look", "Hit"},
-                                  16,
-                                  3,
-                                  0.2f,
-                                  MarkerKind::ObjectNoise,
-                                  "buckTakePlayer",
-                                  "buckGetPlayer",
-                                  "huntByBuck",
-                                  "buckDoneSearching",
-                                  "buckHearObject",
-                                  kBobBuckDifficulty,
-                                  false,
-                                  false};
-
-constexpr HouseEnemyProfile kHexala{{"idle", "Walk", "Look", "Hit"},
-                                    16,
-                                    4,
-                                    0,
-                                    MarkerKind::ObjectNoise,
-                                    "hexalaTakePlayer",
-                                    "hexalaGetPlayer",
-                                    "huntByHexala",
-                                    "hexalaDoneSearching",
-                                    "hexalaHearObject",
-                                    {{{4.3f, 2, -20, false},
-                                      {3, 1.5f, -10, false},
-                                      {5, 2.7f, -35, false},
-                                      {7, 3.3f, -50, false},
-                                      {4.3f, 2, 0, true},
-                                      {11.8f, 5.5f, -100, false}}},
-                                    true,
-                                    true};
-
-constexpr HouseEnemyProfile kGrandpa{{"idle", "walk", "search", "attack"},
-                                     10,
-                                     7,
-                                     0,
-                                     MarkerKind::Grandpa,
-                                     "granpaTakePlayer",
-                                     "granpaGetPlayer",
-                                     "huntByGranpa",
-                                     "",
-                                     "granpaHearObject",
-                                     {{{4.3f, 2, -20, false},
-                                       {3, 1.4f, -10, false},
-                                       {5, 2.32f, -35, false},
-                                       {7, 3.25f, -50, false},
-                                       {4.3f, 2, 0, true},
-                                       {11.8f, 5.5f, -100, false}}},
-                                     true,
-                                     false};
-
 const StartNewDay* game(const Ref<Object>& controller) {
     return controller ? controller->get<StartNewDay>() : nullptr;
 }
@@ -127,20 +52,6 @@ Component* headMotor(const Ref<Object>& carrier) {
 }
 
 } // namespace
-
-const HouseEnemyProfile& houseEnemyProfile(HouseEnemyKind kind) {
-    switch (kind) {
-    case HouseEnemyKind::Bob:
-        return kBob;
-    case HouseEnemyKind::Buck:
-        return kBuck;
-    case HouseEnemyKind::Hexala:
-        return kHexala;
-    case HouseEnemyKind::Grandpa:
-        break;
-    }
-    return kGrandpa;
-}
 
 HouseEnemyAI::HouseEnemyAI(HouseEnemyKind kind) : kind_(kind) {}
 
@@ -175,6 +86,7 @@ void HouseEnemyAI::fixedUpdate() {
         walkOrStand();
         navigate();
         waitAtWaypoint();
+        pastime();
         reactToSight();
         chaseUpkeep();
         loseThePlayer();
@@ -186,7 +98,7 @@ void HouseEnemyAI::fixedUpdate() {
     catchTest();
     maskStare();
     chaseAnimation();
-    if (!playerGetCaught && !hitByGun) {
+    if (!playerGetCaught && !down()) {
         hearingReaction();
         decisions();
     }
@@ -208,7 +120,7 @@ void HouseEnemyAI::reactToAnotherCatch() {
 }
 
 void HouseEnemyAI::measure() {
-    if (!hitByGun) {
+    if (!down()) {
         glm::quat q = transform().rotation();
         q.x = 0;
         transform().setRotation(glm::normalize(q));
@@ -235,11 +147,11 @@ bool HouseEnemyAI::caughtGate() {
 // ---- decide
 
 void HouseEnemyAI::fixEmptyTarget() {
-    if (!hitByGun && !target && !nav.empty()) target = nav.front();
+    if (!down() && !target && !nav.empty()) target = nav.front();
 }
 
 void HouseEnemyAI::wanderWatchdog() {
-    if (isFollow || hitByGun || hearObject) return;
+    if (isFollow || down() || hearObject) return;
     safeTimer += frameTime();
     if (safeTimer < (moving ? kWanderWatchdogMoving : kWanderWatchdogStanding)) return;
     safeTimer = 0;
@@ -251,17 +163,20 @@ void HouseEnemyAI::wanderWatchdog() {
 }
 
 void HouseEnemyAI::reactToShot() {
-    if (!hitByGun) return;
+    if (!down()) return;
     setHuntMusic(false);
     if (ragdollSpawn) return;
     ragdollSpawn = true;
     setSpeed(0);
-    hitByGunEffects();
+    if (hitByGun)
+        hitByGunEffects();
+    else
+        poisonEffects();
     huntPlayer = false;
 }
 
 void HouseEnemyAI::walkOrStand() {
-    if (hitByGun) return;
+    if (down()) return;
     if (standingStill()) {
         moving = false;
         if (!stopWalk) {
@@ -269,7 +184,7 @@ void HouseEnemyAI::walkOrStand() {
             if (!attackingPlayer && !huntPlayer)
                 crossFade(hearObject ? profile().clips.look : profile().clips.idle);
         }
-        if (practice()) return;
+        if (practice() || busy()) return;
         safeTimerStandStill += frameTime();
         if (safeTimerStandStill > kStandStillWatchdog) {
             safeTimerStandStill = 0;
@@ -306,21 +221,22 @@ void HouseEnemyAI::navigate() {
     waypointStop = true;
     timer = 0;
     if (targetIsLiveMarker()) startSearch();
+    if (special) beginPastime();
 }
 
 bool HouseEnemyAI::arrived() const {
     const NavMeshAgent* a = agent();
-    if (!a || isFollow || hitByGun || searching) return false;
+    if (!a || isFollow || down() || searching) return false;
     const bool settled = !a->pathPending() && a->remainingDistance() <= a->stoppingDistance &&
                          (!a->hasPath() || a->velocity() == glm::vec3(0));
-    if (!settled || seePlayer != maskOn() || targetIsWaypoint(profile().specialWaypoint))
-        return false;
+    if (!settled || seePlayer != maskOn()) return false;
+    if (targetIsWaypoint(profile().specialWaypoint) && !profile().specialCounts) return false;
     return (waypointStart && !waypointStop) ||
            (distanceWaypoint < kMarkerReach && targetIsLiveMarker());
 }
 
 void HouseEnemyAI::waitAtWaypoint() {
-    if (!waypointStop || hitByGun || startTimerSearch || hearObject) return;
+    if (!waypointStop || down() || startTimerSearch || hearObject) return;
     timer += frameTime();
     if (timer < kWaitAtWaypoint) return;
     waypointStop = false;
@@ -333,7 +249,7 @@ void HouseEnemyAI::waitAtWaypoint() {
 }
 
 void HouseEnemyAI::reactToSight() {
-    if (!seePlayer || hitByGun) return;
+    if (!seePlayer || down()) return;
     if (!maskOn() || isFollow) {
         hearObject = false;
         timerSee = safeTimer = 0;
@@ -350,7 +266,7 @@ void HouseEnemyAI::reactToSight() {
 }
 
 void HouseEnemyAI::chaseUpkeep() {
-    if (!isFollow || hitByGun) return;
+    if (!isFollow || down()) return;
     if (!seePlayer) {
         seePlayerTimer = true;
         return;
@@ -361,7 +277,7 @@ void HouseEnemyAI::chaseUpkeep() {
 }
 
 void HouseEnemyAI::loseThePlayer() {
-    if (!seePlayerTimer || hitByGun) return;
+    if (!seePlayerTimer || down()) return;
     // In front of a closed door the lost-sight time stands still.
     if (!seeDoor) timerSee += frameTime();
     if (timerSee < kLoseSight) return;
@@ -374,7 +290,7 @@ void HouseEnemyAI::loseThePlayer() {
 }
 
 void HouseEnemyAI::search() {
-    if (!startTimerSearch || playerGetCaught || hitByGun) return;
+    if (!startTimerSearch || playerGetCaught || down()) return;
     if (searching) {
         setSpeed(0);
         if (standingStill()) crossFade(profile().clips.look);
@@ -413,7 +329,7 @@ void HouseEnemyAI::catchTest() {
     if (distance >= attackDistance) return;
     const bool cageOpen = playerBur && !scene().findWithTag(kCageDoorTag);
     if (!seePlayer && !cageOpen) return;
-    if (hitByGun || playerGetCaught) return;
+    if (down() || playerGetCaught) return;
     if (allOthersCaught() || PlayerEscaped || PlayerDead || playerHidingNotTouch) return;
     if (maskOn() && !isFollow) return;
     catchPlayer();
@@ -453,7 +369,7 @@ Routine HouseEnemyAI::Playercaught() {
 }
 
 void HouseEnemyAI::chaseAnimation() {
-    if (!hitByGun && isFollow && !haveRotated && !playerGetCaught) crossFadeIdleOrWalk();
+    if (!down() && isFollow && !haveRotated && !playerGetCaught) crossFadeIdleOrWalk();
 }
 
 void HouseEnemyAI::hearingReaction() {
@@ -476,7 +392,7 @@ void HouseEnemyAI::hearingReaction() {
 }
 
 void HouseEnemyAI::decisions() {
-    if (hitByGun) return;
+    if (down()) return;
     if (isFollow) {
         if (distance < kFaceNear) facePlayer();
         if (distance > kNearnessLost) playerNear = false;
@@ -494,7 +410,7 @@ void HouseEnemyAI::facing() {
 // ---- operations
 
 void HouseEnemyAI::newNav() {
-    if (hitByGun) return;
+    if (down()) return;
     clearMaskStare();
     if (hearts) hearts->setActive(false);
     setHeadMotor(false);
@@ -514,7 +430,7 @@ void HouseEnemyAI::newNav() {
 }
 
 void HouseEnemyAI::followPlayer() {
-    if (hitByGun) return;
+    if (down()) return;
     clearMaskStare();
     droppingBeartrap = false;
     if (!seeDoor && !seeLockedDoor) setSpeed(followSpeed);
@@ -527,7 +443,7 @@ void HouseEnemyAI::followPlayer() {
 }
 
 void HouseEnemyAI::facePlayer() {
-    if (!hitByGun && seePlayer && target)
+    if (!down() && seePlayer && target)
         turnToward(target->transform().position(), speed * frameTime());
 }
 
@@ -545,10 +461,9 @@ void HouseEnemyAI::hitByGunEffects() {
             peer::write(&ragdoll, "addForceGrandpa", killByGranpa);
     }
     if (disaper) disaper->setActive(false);
-    const StartNewDay* g = game(gameController);
     const Ref<Object>* texts[]{&goneNormalShotText,  &goneEasyShotText, &goneHardShotText,
                                &goneExtremeShotText, nullptr,           &goneImpossibleShotText};
-    const int diff = g ? g->diff : -1;
+    const int diff = difficulty();
     if (diff < 0 || diff >= int(std::size(texts)) || !texts[diff]) return;
     if (const Ref<Object>& text = *texts[diff]) text->setActive(true);
 }
@@ -556,7 +471,7 @@ void HouseEnemyAI::hitByGunEffects() {
 Routine HouseEnemyAI::dropBearTrap() {
     co_await seconds(kTrapDropAfter);
     const bool lostAtDoor = isFollow && (seeDoor || seeLockedDoor) && seePlayerTimer;
-    if (lostAtDoor || hitByGun) co_return;
+    if (lostAtDoor || down()) co_return;
     setSpeed(0);
     droppingBeartrap = true;
     co_await seconds(kTrapDropStep);
@@ -576,10 +491,10 @@ Routine HouseEnemyAI::resetLockedDoorSee() {
 }
 
 void HouseEnemyAI::onTriggerStay(Collider& other) {
-    if (hitByGun) return;
+    if (down()) return;
     const Object& o = other.object();
     if (o.name() == kBrokenPlank) breakPlank(o);
-    if (!o.compareTag(kPlayerTag)) return;
+    if (!o.compareTag(kPlayerTag) || busy()) return;
     if (playerHiding || playerHidingNotTouch || playerBur || maskOn()) return;
     playerNear = gonnaSmack = true;
     target = player;
@@ -647,6 +562,11 @@ bool HouseEnemyAI::haveGuest() const {
     return g && g->haveGuest;
 }
 
+int HouseEnemyAI::difficulty() const {
+    const StartNewDay* g = game(gameController);
+    return g ? g->diff : -1;
+}
+
 bool HouseEnemyAI::targetIsLiveMarker() const {
     return target && target->name() == markerNames(profile().marker).live;
 }
@@ -695,6 +615,18 @@ void HouseEnemyAI::reportDone() {
 
 void HouseEnemyAI::drawWander() {
     number = float(random().range(1, 2 * profile().waypoints));
+}
+
+void HouseEnemyAI::wanderFrom(int from) {
+    stopHearing();
+    number = float(random().range(from, 2 * profile().waypoints));
+    newNav();
+}
+
+void HouseEnemyAI::stopHearing() {
+    if (!hearObject) return;
+    hearObject = false;
+    reportDone();
 }
 
 void HouseEnemyAI::startHunt() {

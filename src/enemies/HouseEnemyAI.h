@@ -35,6 +35,7 @@ struct HouseEnemyProfile {
     int waypoints;           // the draw 1..2n picks waypoint (draw + 1) / 2
     int specialWaypoint;     // index of the waypoint of the enemy's own pastime there
     float specialStop;       // its stopping distance
+    bool specialCounts;      // arriving there counts (and starts the pastime)
     MarkerKind marker;       // the noise markers this enemy follows
     const char* takeFlag;    // on the player's playerCaught
     const char* catcherFlag; // set on the others while this enemy catches
@@ -190,8 +191,8 @@ class HouseEnemyAI : public Component {
     void decisions();
     void playerFallDead();
     // The effects of being shot: the ragdoll in the body's place and the gone text.
-    void hitByGunEffects();
-    Routine Playercaught();
+    virtual void hitByGunEffects();
+    virtual Routine Playercaught();
     Routine resetLockedDoorSee();
     Routine dropBearTrap();
     // Called by animation events of the enemies' clips; nothing to do.
@@ -200,6 +201,36 @@ class HouseEnemyAI : public Component {
 
     HouseEnemyKind kind() const { return kind_; }
     const HouseEnemyProfile& profile() const { return houseEnemyProfile(kind_); }
+
+  protected:
+    // What an enemy adds to the shared step.
+    // Busy with its own pastime: contact, the standing-still watchdog and the mask
+    // stare are off meanwhile.
+    virtual bool busy() const { return false; }
+    // Down otherwise than by a shot, and treated in the step as shot.
+    virtual bool poisoned() const { return false; }
+    // Arrived at the special waypoint, where it counts.
+    virtual void beginPastime() {}
+    // Every step of the main block, after the wait at a waypoint.
+    virtual void pastime() {}
+    // Once, when the enemy goes down from poison.
+    virtual void poisonEffects() {}
+
+    bool down() const { return hitByGun || poisoned(); }
+    // Drops what it was hearing, telling the noise clean-up it is done with it.
+    void stopHearing();
+    // A new wander target from draws `from` to 2n.
+    void wanderFrom(int from);
+    bool practice() const;
+    bool nightmare() const;
+    bool haveGuest() const;
+    // The difficulty code of the game; -1 without a game.
+    int difficulty() const;
+    void setSpeed(float s);
+    void crossFade(const char* clip);
+    void setHeadMotor(bool on);
+    std::vector<Object*> houseEnemies() const;
+    float frameTime() const;
 
   private:
     // Perceive.
@@ -244,17 +275,11 @@ class HouseEnemyAI : public Component {
     bool otherCatcher() const;
     bool allOthersCaught() const;
     bool maskOn() const;
-    bool practice() const;
-    bool nightmare() const;
-    bool haveGuest() const;
     bool targetIsLiveMarker() const;
     bool targetIsWaypoint(int index) const;
-    void setSpeed(float s);
     void setStoppingDistance(float d);
-    void crossFade(const char* clip);
     void setWalkClipSpeed(float s);
     void crossFadeIdleOrWalk();
-    void setHeadMotor(bool on);
     void setHuntMusic(bool on);
     void clearMaskStare();
     void reportDone();
@@ -262,10 +287,8 @@ class HouseEnemyAI : public Component {
     void startHunt();
     void startSearch();
     void turnToward(const glm::vec3& point, float maxRadians);
-    std::vector<Object*> houseEnemies() const;
     Animation* animation() const;
     NavMeshAgent* agent() const;
-    float frameTime() const;
 
     HouseEnemyKind kind_;
 };

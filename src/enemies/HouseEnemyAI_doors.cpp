@@ -26,7 +26,7 @@ void playOnDoor(Object& door, const char* clip) {
 } // namespace
 
 void HouseEnemyAI::handleDoors() {
-    Object* door = hitByGun ? nullptr : doorAhead();
+    Object* door = down() ? nullptr : doorAhead();
     if (!door) {
         noDoor();
         return;

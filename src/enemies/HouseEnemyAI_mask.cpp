@@ -17,7 +17,7 @@ constexpr float kStareOutOfReach = 8;
 // A player in the ghost girl's mask is stared at instead of chased: within reach for
 // 3 s the enemy starts the hunt, out of reach for 8 s it goes back to wandering.
 void HouseEnemyAI::maskStare() {
-    if (!maskOn() || isFollow || playerGetCaught || allOthersCaught()) return;
+    if (!maskOn() || isFollow || playerGetCaught || allOthersCaught() || busy()) return;
     if (RotateRay && player) {
         const auto hit = scene().service<PhysicsWorld>().linecast(RotateRay->transform().position(),
                                                                   player->transform().position());
@@ -45,10 +45,7 @@ void HouseEnemyAI::stareAtTheMask() {
     setSpeed(0);
     rotateTimer = 0;
     seeGhostellaMaskToLong += frameTime();
-    if (hearObject) {
-        hearObject = false;
-        reportDone();
-    }
+    stopHearing();
     seeDoor = false;
     if (seeGhostellaMaskToLong < kStareUntilHunt) return;
     clearMaskStare();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "enemies/HouseEnemyAI.h"
+#include "enemies/HouseResidentAI.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/reflect/Registry.h"
 
 #include <string>
+#include <type_traits>
 
 namespace creak {
 
@@ -39,8 +41,9 @@ struct HouseEnemyFieldNames {
 
 namespace houseEnemyFields {
 
-// A member of the shared behaviour as a member of enemy type T.
-template <class T, class M> M T::*own(M HouseEnemyAI::*member) {
+// A member of the shared behaviour (or of another base of T) as a member of enemy type T.
+template <class T, class B, class M> M T::*own(M B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
     return member;
 }
 
@@ -144,6 +147,16 @@ template <class T> Type<T> registerAll(Type<T> type, const HouseEnemyFieldNames&
         .op("resetLockedDoorSee", own<T>(&HouseEnemyAI::resetLockedDoorSee))
         .op("disableHeadFollow", own<T>(&HouseEnemyAI::disableHeadFollow))
         .op("disableOnlyHeadFollow", own<T>(&HouseEnemyAI::disableOnlyHeadFollow));
+    return type;
+}
+
+// What Bob and Buck add for their catch by the head; `lift` names the lift flag.
+template <class T> Type<T> registerResident(Type<T> type, const char* lift) {
+    type.field("playerHeadHand", own<T>(&HouseResidentAI::playerHeadHand))
+        .field("playerRagdoll", own<T>(&HouseResidentAI::playerRagdoll))
+        .field("playerRagdollSpawnPoint", own<T>(&HouseResidentAI::playerRagdollSpawnPoint))
+        .field("playerCaptureSound", own<T>(&HouseResidentAI::playerCaptureSound))
+        .field(lift, own<T>(&HouseResidentAI::liftPlayer));
     return type;
 }
 

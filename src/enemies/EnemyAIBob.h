@@ -33,7 +33,23 @@ class EnemyAIBob : public HouseResidentAI {
 
     EnemyAIBob() : HouseResidentAI(HouseEnemyKind::Bob) {}
 
+    // Bob falls from the poison: his ragdoll in his place and the gone text, unless the
+    // player has already won.
     void bobDrinkingPoison();
+    void hitByGunEffects() override;
+    Routine Playercaught() override;
+
+  protected:
+    bool busy() const override { return BobDrinkingKaffe; }
+    bool poisoned() const override { return drinkingPoison; }
+    void beginPastime() override;
+    void pastime() override;
+    void poisonEffects() override { bobDrinkingPoison(); }
+
+  private:
+    void drinkCoffee();
+    void poisonCountdown();
+    void setBodyTexture(const std::string& normal, const std::string& nightmareGame);
 };
 
 } // namespace creak

@@ -17,6 +17,13 @@ class EnemyAIBuck : public HouseResidentAI {
     bool taserTaken = false;
 
     EnemyAIBuck() : HouseResidentAI(HouseEnemyKind::Buck) {}
+
+    Routine Playercaught() override;
+
+  protected:
+    bool busy() const override { return BuckTakeAShit; }
+    void beginPastime() override;
+    void pastime() override;
 };
 
 } // namespace creak

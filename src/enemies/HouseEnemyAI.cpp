@@ -463,7 +463,7 @@ void HouseEnemyAI::hitByGunEffects() {
     if (disaper) disaper->setActive(false);
     const Ref<Object>* texts[]{&goneNormalShotText,  &goneEasyShotText, &goneHardShotText,
                                &goneExtremeShotText, nullptr,           &goneImpossibleShotText};
-    const int diff = difficulty();
+    const int diff = gameDifficulty();
     if (diff < 0 || diff >= int(std::size(texts)) || !texts[diff]) return;
     if (const Ref<Object>& text = *texts[diff]) text->setActive(true);
 }
@@ -562,7 +562,7 @@ bool HouseEnemyAI::haveGuest() const {
     return g && g->haveGuest;
 }
 
-int HouseEnemyAI::difficulty() const {
+int HouseEnemyAI::gameDifficulty() const {
     const StartNewDay* g = game(gameController);
     return g ? g->diff : -1;
 }

@@ -225,11 +225,12 @@ class HouseEnemyAI : public Component {
     bool nightmare() const;
     bool haveGuest() const;
     // The difficulty code of the game; -1 without a game.
-    int difficulty() const;
+    int gameDifficulty() const;
     void setSpeed(float s);
     void crossFade(const char* clip);
     void setHeadMotor(bool on);
     std::vector<Object*> houseEnemies() const;
+    Animation* animation() const;
     float frameTime() const;
 
   private:
@@ -287,7 +288,6 @@ class HouseEnemyAI : public Component {
     void startHunt();
     void startSearch();
     void turnToward(const glm::vec3& point, float maxRadians);
-    Animation* animation() const;
     NavMeshAgent* agent() const;
 
     HouseEnemyKind kind_;

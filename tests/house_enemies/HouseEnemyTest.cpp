@@ -1,4 +1,4 @@
-#include "HuntFixtures.h"
+#include "HuntTest.h"
 #include "enemies/EnemyAIBob.h"
 #include "enemies/EnemyAIBuck.h"
 #include "enemies/EnemyAIHexala.h"
@@ -25,53 +25,6 @@
 namespace creak::test {
 
 namespace {
-
-constexpr float kStep = 0.02f;
-
-class HouseEnemyTest : public ::testing::Test {
-  protected:
-    HouseEnemyTest() : engine(EngineConfig{true, {}, 7}) {
-        registerHuntFixtures(engine);
-        engine.loadScene(kHuntYard);
-    }
-
-    Scene& scene() { return *engine.scene(); }
-    Object& object(std::string_view name) { return *scene().find(name); }
-    EnemyAIBob& bob() { return *object("Bob").get<EnemyAIBob>(); }
-    EnemyAIBuck& buck() { return *object("Buck").get<EnemyAIBuck>(); }
-    NavMeshAgent& agent(HouseEnemyAI& ai) { return *ai.navComponent; }
-    TestTakeFlags& takes() { return *object("Player").get<TestTakeFlags>(); }
-    StartNewDay& game() { return *object("GameController").get<StartNewDay>(); }
-    EnemyHearObjectCheck& check() { return *object("GameController").get<EnemyHearObjectCheck>(); }
-
-    void run(float seconds) {
-        for (int i = 0, n = int(std::lround(seconds / kStep)); i < n; ++i)
-            engine.frame(kStep);
-    }
-    // Runs until `done` holds, at most `limit` seconds; false when it never did.
-    bool runUntil(const std::function<bool()>& done, float limit) {
-        for (float t = 0; t < limit; t += kStep) {
-            if (done()) return true;
-            engine.frame(kStep);
-        }
-        return done();
-    }
-    // Keeps Bob seeing the player, as his eye would, for a while.
-    void seeFor(HouseEnemyAI& ai, float seconds) {
-        for (int i = 0, n = int(std::lround(seconds / kStep)); i < n; ++i) {
-            ai.seePlayer = true;
-            engine.frame(kStep);
-        }
-    }
-    int targetIndex(const HouseEnemyAI& ai) const {
-        for (std::size_t i = 0; i < ai.nav.size(); ++i)
-            if (ai.nav[i] == ai.target) return int(i);
-        return -1;
-    }
-
-    Engine engine;
-    LogCapture log;
-};
 
 TEST_F(HouseEnemyTest, WanderDrawNamesEachWaypointTwice) {
     run(kStep);
@@ -195,7 +148,8 @@ TEST_F(HouseEnemyTest, CatchRaisesTheTakeFlagOnceAndStopsTheOthers) {
     EXPECT_TRUE(bob().playerGetCaught);
     EXPECT_TRUE(bob().attackingPlayer);
     EXPECT_TRUE(buck().playerGetCaught);
-    seeFor(bob(), 3);
+    // Bob's catch ends 3.53 s on.
+    seeFor(bob(), 3.6f);
     EXPECT_EQ(takes().bobTakes, 1);
     EXPECT_EQ(takes().buckTakes, 0);
     EXPECT_TRUE(buck().bobGetPlayer);

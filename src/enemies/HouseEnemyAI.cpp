@@ -236,7 +236,8 @@ bool HouseEnemyAI::arrived() const {
 }
 
 void HouseEnemyAI::waitAtWaypoint() {
-    if (!waypointStop || down() || startTimerSearch || hearObject) return;
+    // A pastime longer than the wait ends the wait itself.
+    if (!waypointStop || down() || startTimerSearch || hearObject || busy()) return;
     timer += frameTime();
     if (timer < kWaitAtWaypoint) return;
     waypointStop = false;

@@ -49,10 +49,11 @@ class HouseResidentTest : public HouseEnemyTest {
         return loadSharedImage(findAssetsFolder() / name);
     }
     TestPlayerLife& life() { return *object("Player").get<TestPlayerLife>(); }
-    // Brings the player within reach of the enemy, who sees it and catches.
+    // Brings the player within reach ahead of the enemy, who sees it and catches.
     void catchBy(HouseEnemyAI& ai) {
         run(kStep);
-        object("Player").transform().setPosition(ai.transform().position() + glm::vec3(0, 0, -2));
+        const glm::vec3 ahead = ai.transform().rotation() * glm::vec3(0, 0, 2);
+        object("Player").transform().setPosition(ai.transform().position() + ahead);
         seeFor(ai, kStep);
         ASSERT_TRUE(ai.playerGetCaught);
     }
@@ -241,6 +242,35 @@ TEST_F(HouseResidentTest, AShotBobGetsHisOwnSkinBack) {
                   asset(nightmare ? ai.normalTextureNM : ai.normalTexture))
             << (nightmare ? "nightmare" : "normal");
     }
+}
+
+// The head is taken from the player's reference point and lifted toward the enemy's
+// face, half a unit a second, turned at once to face it; let go, it rests in the hand.
+TEST_F(HouseResidentTest, TheHeldHeadIsLiftedThenRestsInTheHand) {
+    game().nightmare = true;
+    catchBy(bob());
+    EXPECT_EQ(object("PlayerSounds").get<TestPlayerSounds>()->nightmareCaught, 1);
+    Transform& head = bob().playerHeadHand->transform();
+    EXPECT_LT(glm::distance(head.position(), object("PlayerPos").transform().position()), 0.011f);
+    float left = glm::distance(head.localPosition(), HouseResidentAI::kHeadLifted);
+    int lifted = 0;
+    while (bob().liftPlayer) {
+        const glm::vec3 toFace = bob().doorRay->transform().position() - head.position();
+        EXPECT_GT(glm::dot(head.rotation() * glm::vec3(0, 0, 1), glm::normalize(toFace)), 0.9999f);
+        run(kStep);
+        const float now = glm::distance(head.localPosition(), HouseResidentAI::kHeadLifted);
+        if (bob().liftPlayer) {
+            EXPECT_NEAR(left - now, 0.5f * kStep, 1e-4f);
+        }
+        left = now;
+        ASSERT_LT(++lifted, 20);
+    }
+    EXPECT_NEAR(float(lifted) * kStep, HouseResidentAI::kLiftTime, 0.03f);
+    run(kStep);
+    EXPECT_LT(glm::distance(head.localPosition(), HouseResidentAI::kHeadRest), 1e-6f);
+    const glm::quat rest = eulerToQuat(HouseResidentAI::kHeadRestEuler);
+    EXPECT_GT(std::abs(glm::dot(head.localRotation(), rest)), 0.99999f);
+    EXPECT_TRUE(bob().playerHeadHand->activeSelf());
 }
 
 // The catch of each resident, frame by frame: when the player's ragdoll appears, with

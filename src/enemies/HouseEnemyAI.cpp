@@ -63,13 +63,14 @@ void HouseEnemyAI::start() {
             peer::write(boneController.get(), "weight", kHeadMotorWeight);
     }
     setSpeed(walkSpeed);
-    const StartNewDay* g = game(gameController);
-    const int diff = g ? g->diff : -1;
-    if (diff < 0 || diff >= int(profile().difficulty.size())) return;
-    const HouseEnemyProfile::Difficulty& row = profile().difficulty[std::size_t(diff)];
-    followSpeed = row.followSpeed;
-    animFollowSpeed = row.animFollowSpeed;
-    if (!row.keepDamage) damageTaken = row.damageTaken;
+    const int diff = gameDifficulty();
+    if (diff >= 0 && diff < int(profile().difficulty.size())) {
+        const HouseEnemyProfile::Difficulty& row = profile().difficulty[std::size_t(diff)];
+        followSpeed = row.followSpeed;
+        animFollowSpeed = row.animFollowSpeed;
+        if (!row.keepDamage) damageTaken = row.damageTaken;
+    }
+    if (profile().clipPerFollow > 0) animFollowSpeed = followSpeed * profile().clipPerFollow;
 }
 
 // The physics step, in the game's order.

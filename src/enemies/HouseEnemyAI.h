@@ -45,6 +45,9 @@ struct HouseEnemyProfile {
     std::array<Difficulty, 6> difficulty;
     bool setsMotorWeight;
     bool dropsBearTraps;
+    // The chase clip's speed as a share of the chase speed, also of a speed the scene
+    // keeps; 0: the table's own clip speed.
+    float clipPerFollow;
 };
 
 const HouseEnemyProfile& houseEnemyProfile(HouseEnemyKind kind);

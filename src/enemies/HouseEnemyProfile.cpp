@@ -4,11 +4,13 @@ namespace creak {
 
 namespace {
 
+// Bob and Buck walk their clip at a sixth of their speed.
+constexpr float kBobBuckClipPerFollow = 1.0f / 6;
+
 constexpr HouseEnemyProfile::Difficulty bobBuckRow(float follow, float damage, bool keep = false) {
-    return {follow, follow / 6, damage, keep};
+    return {follow, follow * kBobBuckClipPerFollow, damage, keep};
 }
 
-// Bob and Buck walk their clip at a sixth of their speed.
 constexpr std::array<HouseEnemyProfile::Difficulty, 6> kBobBuckDifficulty{
     bobBuckRow(3.8f, -20), bobBuckRow(2.5f, -10),     bobBuckRow(5, -35),
     bobBuckRow(8.5f, -50), bobBuckRow(3.8f, 0, true), bobBuckRow(12, -100)};
@@ -26,7 +28,8 @@ constexpr HouseEnemyProfile kBob{{"idle", "Walk", "Look", "Attack1"},
                                  "bobHearObject",
                                  kBobBuckDifficulty,
                                  false,
-                                 false};
+                                 false,
+                                 kBobBuckClipPerFollow};
 
 constexpr HouseEnemyProfile kBuck{{"idle", "Walk", "Look", "Attack1"},
                                   16,
@@ -41,7 +44,8 @@ constexpr HouseEnemyProfile kBuck{{"idle", "Walk", "Look", "Attack1"},
                                   "buckHearObject",
                                   kBobBuckDifficulty,
                                   false,
-                                  false};
+                                  false,
+                                  kBobBuckClipPerFollow};
 
 constexpr HouseEnemyProfile kHexala{{"idle", "Walk", "Look", "Hit"},
                                     16,
@@ -61,7 +65,8 @@ constexpr HouseEnemyProfile kHexala{{"idle", "Walk", "Look", "Hit"},
                                       {4.3f, 2, 0, true},
                                       {11.8f, 5.5f, -100, false}}},
                                     true,
-                                    true};
+                                    true,
+                                    0};
 
 constexpr HouseEnemyProfile kGrandpa{{"idle", "walk", "search", "attack"},
                                      10,
@@ -81,7 +86,8 @@ constexpr HouseEnemyProfile kGrandpa{{"idle", "walk", "search", "attack"},
                                        {4.3f, 2, 0, true},
                                        {11.8f, 5.5f, -100, false}}},
                                      true,
-                                     false};
+                                     false,
+                                     0};
 
 } // namespace
 

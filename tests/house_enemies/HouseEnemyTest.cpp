@@ -48,7 +48,7 @@ TEST_F(HouseEnemyTest, DifficultySetsChaseSpeedsAndDamage) {
         float follow, anim, damage;
     } cases[]{{0, 3.8f, 3.8f / 6, -20}, {1, 2.5f, 2.5f / 6, -10}, {2, 5, 5.0f / 6, -35},
               {3, 8.5f, 8.5f / 6, -50}, {4, 3.8f, 3.8f / 6, -7},  {5, 12, 2, -100},
-              {9, 1, 0.5f, -7}};
+              {9, 1, 1.0f / 6, -7}};
     for (const Case& c : cases) {
         Engine e(EngineConfig{true, {}, 1});
         registerHuntFixtures(e);

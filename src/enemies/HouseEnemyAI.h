@@ -207,8 +207,8 @@ class HouseEnemyAI : public Component {
 
   protected:
     // What an enemy adds to the shared step.
-    // Busy with its own pastime: contact, the standing-still watchdog and the mask
-    // stare are off meanwhile.
+    // Busy with its own pastime: contact, the standing-still watchdog, the wait at the
+    // waypoint and the mask stare are off meanwhile.
     virtual bool busy() const { return false; }
     // Down otherwise than by a shot, and treated in the step as shot.
     virtual bool poisoned() const { return false; }
@@ -222,7 +222,7 @@ class HouseEnemyAI : public Component {
     bool down() const { return hitByGun || poisoned(); }
     // Drops what it was hearing, telling the noise clean-up it is done with it.
     void stopHearing();
-    // A new wander target from draws `from` to 2n.
+    // Stops hearing and heads for a new wander target, drawn from `from` to 2n.
     void wanderFrom(int from);
     bool practice() const;
     bool nightmare() const;

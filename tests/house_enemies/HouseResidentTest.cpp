@@ -111,18 +111,21 @@ TEST_F(HouseResidentTest, ABusyResidentIgnoresTouchStillnessAndTheMask) {
             e.frame(kStep);
         ASSERT_TRUE(busy()) << c.what;
         ai.safeTimerStandStill = 39.9f;
-        s.find("GameController")->get<TestInventory>()->ghostellaMaskOn = true;
         s.find("Player")->transform().setPosition(ai.transform().position() + glm::vec3(0, 0, 1));
         Collider* body = s.find("Player")->get<Collider>();
-        for (int i = 0; i < 25; ++i) {
-            ai.onTriggerStay(*body);
-            e.frame(kStep);
+        for (bool mask : {false, true}) {
+            s.find("GameController")->get<TestInventory>()->ghostellaMaskOn = mask;
+            for (int i = 0; i < 25; ++i) {
+                ai.onTriggerStay(*body);
+                e.frame(kStep);
+            }
+            const std::string what = std::string(c.what) + (mask ? ", masked" : "");
+            EXPECT_FALSE(ai.playerNear) << what;
+            EXPECT_FALSE(ai.seePlayer) << what;
+            EXPECT_FALSE(ai.haveRotated) << what;
+            EXPECT_FLOAT_EQ(ai.safeTimerStandStill, 39.9f) << what;
+            EXPECT_FALSE(ai.playerGetCaught) << what;
         }
-        EXPECT_FALSE(ai.playerNear) << c.what;
-        EXPECT_FALSE(ai.seePlayer) << c.what;
-        EXPECT_FALSE(ai.haveRotated) << c.what;
-        EXPECT_FLOAT_EQ(ai.safeTimerStandStill, 39.9f) << c.what;
-        EXPECT_FALSE(ai.playerGetCaught) << c.what;
     }
 }
 

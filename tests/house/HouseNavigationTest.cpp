@@ -1,5 +1,6 @@
 // Every storey, the roof, the garden and the cave can be walked to from the cellar
-// once the house's doors, beams, boards and plugs are open.
+// once the house's doors, beams, boards and plugs are open, and so can every place
+// Bob and Buck walk to.
 
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -11,6 +12,7 @@
 #include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace creak {
 namespace {
@@ -82,6 +84,36 @@ TEST_F(HouseNavigation, CompletePathsLeadFromTheCellarEverywhere) {
         SCOPED_TRACE(t.place);
         const auto end = nav.samplePosition(t.point, 1.0f);
         ASSERT_TRUE(end) << "not on the navigation mesh";
+        const NavMeshPath path = nav.calculatePath(start->position, end->position);
+        EXPECT_EQ(path.status, NavMeshPathStatus::Complete)
+            << "ends at "
+            << (path.corners.empty() ? "nowhere" : glm::to_string(path.corners.back()));
+    }
+}
+
+// Bob and Buck walk between their waypoints, start the day at their start spots and
+// are put back on the first of them at the end of a day: all of these must be on the
+// mesh and joined to the rest of the house.
+TEST_F(HouseNavigation, BobAndBuckReachEveryWaypointAndStartSpot) {
+    Navigation& nav = scene->service<Navigation>();
+    ASSERT_NE(nav.mesh(), nullptr);
+    const auto start = nav.samplePosition({14, -5.3f, 9}, 1.0f);
+    ASSERT_TRUE(start);
+    std::vector<std::string> names;
+    for (const char* who : {"Bob", "Buck"}) {
+        for (int i = 1; i <= 16; ++i)
+            names.push_back(std::string(who) + "Nav" + (i < 10 ? "0" : "") + std::to_string(i));
+        for (int i = 1; i <= 4; ++i)
+            names.push_back(std::string(who) + "StartPos" + std::to_string(i));
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Object* spot = scene->find(name);
+        ASSERT_NE(spot, nullptr);
+        const glm::vec3 at = spot->transform().position();
+        const auto end = nav.samplePosition(at, 1.0f);
+        ASSERT_TRUE(end) << glm::to_string(at) << " is not on the navigation mesh";
+        EXPECT_LT(glm::distance(end->position, at), 0.6f) << glm::to_string(end->position);
         const NavMeshPath path = nav.calculatePath(start->position, end->position);
         EXPECT_EQ(path.status, NavMeshPathStatus::Complete)
             << "ends at "

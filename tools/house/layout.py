@@ -63,7 +63,10 @@ def gap(axis, line, a, b):
 
 
 CELLAR_Y, F1_Y, F2_Y, F3_Y, F4_Y, CAVE_Y = -5.3, 0.0, 4.0, 8.0, 12.0, -7.0
-MAIN_STAIR = (13.5, 3, 16, 11)
+# The main stair's half landing ends short of the storey above at z 10.3, leaving a strip
+# along its north end from the hall and the F2 landing to the east rooms' doors.
+MAIN_LANDING_END = 10.3
+MAIN_STAIR = (13.5, 3, 16, MAIN_LANDING_END)
 BACK_STAIR = (16, 18, 20, 24)
 BACK_STAIR_STRIP = 19.6   # the floor strip in front of the back-stair flights ends here
 ROOF_EAVE_Y, ROOF_RIDGE_Y, ROOF_RIDGE_Z = 13.2, 18.0, 12.0
@@ -141,7 +144,7 @@ def floor1():
     ]
     s.openings = [
         door("z", 0, 12.0),                      # entrance door
-        door("x", 8, 6.0), door("z", 12, 11.5), door("x", 16, 10.0),
+        door("x", 8, 6.0), door("z", 12, 11.5), door("x", 16, 11.2),
         door("z", 12, 4.0),                      # living room to kitchen
         door("x", 10, 16.0),                     # kitchen to dining
         door("z", 20, 7.5),                      # pantry
@@ -171,7 +174,7 @@ def floor2():
     ]
     s.openings = [
         gap("z", 16, 10, 14),
-        door("x", 8, 6.0), door("x", 8, 14.0), door("x", 16, 4.0), door("x", 16, 10.0),
+        door("x", 8, 6.0), door("x", 8, 14.0), door("x", 16, 2.1), door("x", 16, 11.2),
         door("x", 16, 14.0), door("x", 16, 18.8), door("x", 20, 18.8),
         Opening("x", 8, 0.6, 1.1, 1.1, 0), Opening("x", 16, 0.6, 1.1, 1.1, 0),   # duct ends
     ]
@@ -195,7 +198,7 @@ def floor3():
     ]
     s.openings = [
         door("x", 8, 5.0), door("x", 8, 13.0), door("x", 8, 20.0), door("z", 10, 2.5),
-        door("x", 16, 14.0), door("x", 16, 5.0), door("x", 16, 18.8), door("x", 20, 18.8),
+        door("x", 16, 14.0), door("x", 16, 1.8), door("x", 16, 18.8), door("x", 20, 18.8),
     ]
     s.holes = [MAIN_STAIR, (16, BACK_STAIR_STRIP, 20, 24)]
     return s
@@ -293,7 +296,7 @@ def switchback(x_west, x_east, z_foot, z_head, y0, y1, landing_z1, up_half="east
 def stairs():
     out = []
     for y0, y1 in ((F1_Y, F2_Y), (F2_Y, F3_Y)):
-        out.append(("MainStair_%d" % int(y0 / 4 + 1), switchback(13.5, 16, 3, 8.5, y0, y1, 11, "east")))
+        out.append(("MainStair_%d" % int(y0 / 4 + 1), switchback(13.5, 16, 3, 8.5, y0, y1, MAIN_LANDING_END, "east")))
     for name, y0, y1 in (("BackStair_C", CELLAR_Y, F1_Y), ("BackStair_F1", F1_Y, F2_Y),
                          ("BackStair_F2", F2_Y, F3_Y)):
         out.append((name, switchback(16, 20, BACK_STAIR_STRIP, 22.8, y0, y1, 24, "west")))
@@ -307,8 +310,9 @@ STRAIGHT_FLIGHTS = [
 
 # Railings (x0, z0, x1, z1, floor y) along stair wells.
 RAILS = [
-    (13.4, 3, 13.5, 11, F2_Y), (13.5, 11, 16, 11.1, F2_Y),
-    (13.4, 3, 13.5, 11, F3_Y), (13.5, 11, 16, 11.1, F3_Y), (14.8, 2.9, 16, 3, F3_Y),
+    (13.4, 3, 13.5, MAIN_LANDING_END, F2_Y), (13.5, MAIN_LANDING_END, 16, MAIN_LANDING_END + 0.1, F2_Y),
+    (13.4, 3, 13.5, MAIN_LANDING_END, F3_Y), (13.5, MAIN_LANDING_END, 16, MAIN_LANDING_END + 0.1, F3_Y),
+    (14.8, 2.9, 16, 3, F3_Y),
     (16, BACK_STAIR_STRIP, 17.9, BACK_STAIR_STRIP + 0.1, F3_Y),
     (0.7, 18, 0.8, 23, F4_Y), (2.2, 18, 2.3, 23, F4_Y), (0.8, 23, 2.2, 23.1, F4_Y),
 ]

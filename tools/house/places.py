@@ -4,12 +4,12 @@ in world coordinates from the level design."""
 # Standing spots per room, for waypoints given by room only.
 ROOM_SPOTS = {
     "F1 hall": (12, 0, 6), "living room": (4, 0, 7), "security room": (19, 0, 4.5), "F2 landing": (12, 4, 8),
-    "dining": (13, 0, 18), "master bedroom": (5, 4, 7), "F2 north hall": (12, 4, 20), "F3 landing": (11, 8, 6),
+    "dining": (13, 0, 21.5), "master bedroom": (5, 4, 7), "F2 north hall": (12, 4, 20), "F3 landing": (11, 8, 6),
     "study": (4, 8, 6), "cellar hall": (17, -5.3, 17), "west attic": (7, 12, 14), "library": (20, 0, 15),
     "guest room": (4, 4, 16), "electric door": (9.5, 8, 13), "cells front": (14, -5.3, 5),
-    "electric room": (22, -5.3, 15), "wet room": (20, 4, 10), "kitchen": (4, 0, 16),
+    "electric room": (22, -5.3, 15), "wet room": (20, 4, 10), "kitchen": (4, 0, 14),
     "brothers' bedroom": (20, 8, 14), "pump room": (21.5, -5.3, 7), "laundry": (22, 0, 20.5),
-    "F3 storage": (20, 8, 5), "children's room": (20, 4, 15), "east corridor": (20, 0, 10),
+    "F3 storage": (20, 8, 5), "children's room": (18, 4, 16), "east corridor": (20, 0, 10),
     "rubbish room": (10, -5.3, 20), "nursery": (4, 8, 19), "F3 corridor": (12, 8, 18),
     "F1 hall 2": (10, 0, 9),
 }
@@ -30,7 +30,7 @@ WAYPOINTS = {
 WAYPOINT_PREFIX = {"Bob": "BobNav", "Buck": "BuckNav", "Hexala": "HexalaNav", "Grandpa": "GrandpaNav"}
 
 START_SPOTS = {
-    "BobStartPos": [(9, 12, 9), (14, -5.3, 12), (12, 4, 20), (13, 0, 18)],
+    "BobStartPos": [(9, 12, 9), (14, -5.3, 12), (12, 4, 20), (11, 0, 18)],
     "BuckStartPos": [(17, 4, 6), (22, -5.3, 6), (21, 0, 10), (20, 8, 14)],
     "hexalaStartPos": [(4, 4, 20), (13, -5.3, 16), (20, 0, 15), (20, 8, 5)],
     "granpaStartPos": [(6, 12, 10), (19, -5.3, 14), (5, 4, 14), (4, 0, 4)],
@@ -76,7 +76,7 @@ ITEM_SETS = [
 DRESSERS = [
     ("KitchenDrawers", (6.5, 0, 12.4), 0, ["DrawerKitchen1", "DrawerKitchen2"]),
     ("HallDresser", (8.5, 0, 2.5), 90, ["DrawerHall"]),
-    ("SecurityDesk", (17, 0, 7.5), 180, ["DrawerSecurity"]),
+    ("SecurityDesk", (16.5, 0, 5.5), 90, ["DrawerSecurity"]),
     ("LibraryDesk", (18, 0, 14.5), 0, ["DrawerLibrary"]),
     ("GarageBench", (31.5, 0, 8), -90, ["DrawerGarage"]),
     ("MasterDresser", (7.5, 4, 10.5), -90, ["DrawerMaster1", "DrawerMaster2"]),

@@ -225,15 +225,19 @@ def extras(who, root, skull, hands, legs, hips, chest, f):
     root, as the level design lists them."""
     right, left = hands["R"], hands["L"]
     pre = RIG_NAMES[who]["prefix"]
+    if who in ("Bob", "Buck"):
+        # The player's head, shown in the hand while he holds the caught player up; its
+        # first child is where the flashlight points meanwhile.
+        held = right.add(Obj(pre + "PlayerHeadHand", pos=(0, -0.15, 0.1), active=False))
+        held.add(Obj(pre + "HeldHeadAnchor", pos=(0, 0.1, 0.15)))
+        held.add(part(pre + "HeldHead", (0, 0.1, 0), (0.22, 0.26, 0.22), (0.85, 0.7, 0.6)))
     if who == "Bob":
-        right.add(Obj("BobPlayerHeadHand", pos=(0, -0.15, 0.1)))
         left.add(Obj("KaffekoppBobHand", active=False))
         gun = left.add(Obj("plasmaGunBobHand", active=False))
         gun.add(sound("Sound", active=False), Obj("ShootPoint", pos=(0, 0, 0.4)))
         right.add(part("bobKlubba", (0, -0.3, 0.2), (0.1, 0.1, 0.8), (0.3, 0.2, 0.12), rot=(-30, 0, 0)))
     elif who == "Buck":
-        right.add(Obj("BuckPlayerHeadHand", pos=(0, -0.15, 0.1)), Obj("playerHeadHandElectric"))
-        right.add(Obj("electric", active=False))
+        right.add(Obj("playerHeadHandElectric", active=False), Obj("electric", active=False))
         left.add(part("buckTaser", (0, -0.15, 0.12), (0.06, 0.08, 0.25), (0.8, 0.7, 0.1)))
         key = hips.add(Obj("BurKeyBuck", pos=(f["torso"][0] * 0.5, 0, 0.1), tag="burkeybob", active=False))
         key.add(part("KeyMesh", (0, 0, 0), (0.04, 0.12, 0.02), (0.7, 0.6, 0.2)))

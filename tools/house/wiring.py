@@ -1,7 +1,9 @@
 """The references between the game's components: the game start on "GameController"
-and the player's body, footsteps and on-screen controls. Wired once the whole tree is
+and the player's body, footsteps and on-screen controls (the enemies and the day cycle in
+wiring_enemies.py). Wired once the whole tree is
 built (and the animated parts framed), so every path is final."""
 
+import wiring_enemies
 from scenefile import Ref, TemplateRef
 
 FOOTSTEPS = {
@@ -93,3 +95,4 @@ def wire(roots):
     find = Finder(roots)
     player(find)
     start_new_day(find)
+    wiring_enemies.wire(find)

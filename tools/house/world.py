@@ -187,13 +187,13 @@ def doors():
     g = Obj("Doors")
     house = [
         ("Door_Hall_Living", "x", 8, 6, F1), ("Door_Living_Kitchen", "z", 12, 4, F1),
-        ("Door_Hall_Dining", "z", 12, 11.5, F1), ("Door_Hall_ECorr", "x", 16, 10, F1),
+        ("Door_Hall_Dining", "z", 12, 11.5, F1), ("Door_Hall_ECorr", "x", 16, 11.2, F1),
         ("Door_Security", "z", 8, 18, F1), ("Door_Library", "z", 12, 18, F1), ("Door_Garage", "x", 24, 10, F1),
         ("Door_Laundry", "x", 20, 18.8, F1), ("Door_BackStair_C", "z", 18, 17, C),
         ("Door_BackStair_F1", "x", 16, 18.8, F1), ("Door_BackStair_F2", "x", 16, 18.8, F2),
         ("Door_BackStair_F3", "x", 16, 18.8, F3), ("Door_PumpRoom", "x", 20, 7, C),
         ("Door_ElecRoom", "x", 20, 12, C), ("Door_Master", "x", 8, 6, F2), ("Door_Guest", "x", 8, 14, F2),
-        ("Door_Bath", "x", 16, 4, F2), ("Door_Wet", "x", 16, 10, F2), ("Door_Child", "x", 16, 14, F2),
+        ("Door_Bath", "x", 16, 2.1, F2), ("Door_Wet", "x", 16, 11.2, F2), ("Door_Child", "x", 16, 14, F2),
         ("Door_Study", "x", 8, 5, F3), ("Door_Nursery", "x", 8, 20, F3), ("Door_Brothers", "x", 16, 14, F3),
         ("Door_WC", "x", 20, 18.8, F3), ("Door_Storeroom_F2", "x", 20, 18.8, F2),
         ("BackDoor", "z", 24, 4, F1), ("ShedDoor", "z", -4, -16, -0.2),
@@ -211,7 +211,7 @@ def doors():
     g.add(f)
     d.add(item("PlankaOnDoor", "PlankaOnDoor", (-14, 1.5, 16.45), size=(1.1, 0.2, 0.05), material="wood"))
     # Auto-close volumes by the doors that swing shut behind the player.
-    for name, vol in (("Security", ((17, 0, 8.2), (19, 2.5, 9.5))), ("Bath", ((14.5, 4, 3), (15.8, 6.5, 5))),
+    for name, vol in (("Security", ((17, 0, 8.2), (19, 2.5, 9.5))), ("Bath", ((14.5, 4, 1.4), (15.8, 6.5, 2.8))),
                       ("Study", ((8.2, 8, 4), (9.5, 10.5, 6)))):
         g.add(volume("AutoClose_" + name, vol[0], vol[1]))
 

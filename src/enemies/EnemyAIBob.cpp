@@ -27,10 +27,6 @@ constexpr float kSpin = 2;
 // Read on the game controller's exits: an escape has started.
 constexpr const char* kPlayerWon = "playerWon";
 
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
 } // namespace
 
 void EnemyAIBob::beginPastime() {

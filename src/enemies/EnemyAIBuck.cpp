@@ -18,10 +18,6 @@ constexpr float kSparksLast = 0.85f;
 constexpr float kPush = -30;
 constexpr float kSpin = 1.5f;
 
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
 } // namespace
 
 void EnemyAIBuck::beginPastime() {

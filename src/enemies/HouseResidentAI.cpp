@@ -73,7 +73,7 @@ bool HouseResidentAI::seizePlayer(const char* clip) {
             playerHeadHand->transform().setPosition(at.position());
             playerHeadHand->transform().setRotation(at.rotation());
         }
-        playerHeadHand->setActive(true);
+        show(playerHeadHand, true);
     }
     liftPlayer = true;
     crossFade(clip);
@@ -85,10 +85,8 @@ bool HouseResidentAI::seizePlayer(const char* clip) {
 
 void HouseResidentAI::endLift() {
     liftPlayer = false;
-    if (playerCaptureSound) {
-        playerCaptureSound->setActive(true);
-        peer::write(playerCaptureSound.get(), "volume", 1.0f);
-    }
+    show(playerCaptureSound, true);
+    peer::write(playerCaptureSound.get(), "volume", 1.0f);
     peer::call(playerHukaKnapp.get(), "standUp", {false, true});
 }
 
@@ -98,7 +96,7 @@ void HouseResidentAI::playHitSound() {
 
 void HouseResidentAI::dropPlayer(float force, float torque) {
     peer::call(Player.get(), "SubtractLifeline", {damageTaken});
-    if (playerHeadHand) playerHeadHand->setActive(false);
+    show(playerHeadHand, false);
     if (!playerRagdoll || !playerRagdollSpawnPoint) return;
     const Transform& at = playerRagdollSpawnPoint->transform();
     Object& ragdoll = scene().instantiate(*playerRagdoll, at.position(), at.rotation());

@@ -34,6 +34,9 @@ class HouseResidentAI : public HouseEnemyAI {
     void update() override;
 
   protected:
+    static void show(const Ref<Object>& o, bool on) {
+        if (o) o->setActive(on);
+    }
     // The start of the catch: the others told, the head taken and lifted with `clip`
     // playing, the player handed to the caught scene. False when this enemy does not
     // catch (down, or the scene's switch is off).

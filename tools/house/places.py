@@ -36,7 +36,7 @@ START_SPOTS = {
     "granpaStartPos": [(6, 12, 10), (19, -5.3, 14), (5, 4, 14), (4, 0, 4)],
 }
 
-WAKE_UP = [("PlayerSpawnPosition_1", (5, 8, 21), 0), ("PlayerSpawnPosition_2", (4.5, -5.3, 9), 90),
+WAKE_UP = [("PlayerSpawnPosition_1", (5, 8, 20.3), 0), ("PlayerSpawnPosition_2", (4.5, -5.3, 9), 90),
            ("PlayerSpawnPosition_3", (21.3, 0, 21), 180)]
 
 # Item spots of the six sets (§5): code -> world point where the item lies.

@@ -92,7 +92,10 @@ def player(at):
     cam.add(Obj("DoorHolder"))
 
     head = p.add(Obj("playerHead", pos=(0, 1.356, 0)))
-    head.add(Obj("TargetSee"))
+    # The enemies' sight lines end here: just inside the capsule's top, so that a clear
+    # line reaches the capsule (the rig's other colliders are triggers, which sight
+    # ignores).
+    head.add(Obj("TargetSee", pos=(0, -0.2, 0)))
     for name, y in (("checkGround", -1.2), ("checkResetFloor", -1.2), ("playerSee", 0.3),
                     ("playerRagdollSpawnPoint", 0), ("playerDistPoint", 0)):
         p.add(Obj(name, pos=(0, y, 0)))

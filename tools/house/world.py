@@ -720,8 +720,9 @@ def enemies_and_places():
         group = places.add(Obj(key + "s"))
         for i, at in enumerate(spots, start=1):
             group.add(empty("%s%d" % (key, i), at=at))
+    # The day end puts the player's pivot, the capsule's centre, on a wake-up spot.
     for name, at, yaw in P.WAKE_UP:
-        places.add(empty(name, at=at, rot=(0, yaw, 0)))
+        places.add(empty(name, at=(at[0], at[1] + rigs.PLAYER_CENTRE, at[2]), rot=(0, yaw, 0)))
     for i, at in enumerate([(12, 4, 20), (20, 8, 14), (7, 12, 14)], start=1):
         places.add(empty("SpiderSpawn%d" % i, at=at))
     return g, places

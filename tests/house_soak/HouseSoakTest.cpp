@@ -64,7 +64,9 @@ TEST(HouseSoak, AGameOverGoesBackToTheMenuForANewGame) {
 TEST(HouseSoak, TheSameSeedPlaysTheSameDays) {
     SoakOptions o;
     o.seed = 7;
-    o.maxFrames = 600;
+    o.maxFrames = 500;
+    // Straight to the first day's trigger, so the enemies wake and walk too.
+    o.eagerAfter = 1;
     const SoakReport a = run(o);
     const SoakReport b = run(o);
     expectSound(a);
@@ -73,6 +75,9 @@ TEST(HouseSoak, TheSameSeedPlaysTheSameDays) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.noises, b.noises);
     EXPECT_EQ(a.markers, b.markers);
+    // The digest follows the walk: another seed walks elsewhere.
+    o.seed = 8;
+    EXPECT_NE(run(o).digest, a.digest);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ constexpr float kNewDayWithin = 25;  // longest catch wait + day end + new day, 
 constexpr float kMenuWithin = 60;    // a catch to the menu through the longest ending
 constexpr float kProveTime = 0.75f;  // each day begins with a short walk forward
 constexpr float kProveDistance = 0.3f;
-constexpr std::size_t kMaxErrorLines = 20;
+constexpr std::size_t kMaxLogLines = 20; // distinct lines kept of each kind
+constexpr std::size_t kMaxFaults = 50;
 constexpr int kClickFinger = 90;
 constexpr long kDigestEvery = 25;
 
@@ -129,7 +130,8 @@ class Soak {
     }
 
     void fault(const std::string& what, bool stop) {
-        report_.faults.push_back("frame " + std::to_string(report_.frames) + ": " + what);
+        if (report_.faults.size() < kMaxFaults)
+            report_.faults.push_back("frame " + std::to_string(report_.frames) + ": " + what);
         if (stop) stopped_ = true;
     }
 
@@ -173,9 +175,12 @@ class Soak {
     }
 
     void collectLog() {
-        for (const std::string& line : log_.lines())
-            if (line.rfind("error: ", 0) == 0 && report_.errorLines.size() < kMaxErrorLines)
-                report_.errorLines.insert(line);
+        for (const std::string& line : log_.lines()) {
+            auto& lines = line.rfind("error: ", 0) == 0     ? report_.errorLines
+                          : line.rfind("warning: ", 0) == 0 ? report_.warningLines
+                                                            : report_.otherLines;
+            if (lines.size() < kMaxLogLines) lines.insert(line);
+        }
         log_.clear();
     }
 
@@ -356,8 +361,9 @@ std::string SoakReport::summary() const {
         << " markers (at most " << maxLiveMarkers << " live of a kind), " << frames << " frames\n";
     for (const auto& [flag, n] : takenBy)
         out << "  " << flag << ": " << n << "\n";
-    for (const std::string& line : errorLines)
-        out << "  logged " << line << "\n";
+    for (const auto* lines : {&errorLines, &warningLines, &otherLines})
+        for (const std::string& line : *lines)
+            out << "  logged " << line << "\n";
     for (const std::string& f : faults)
         out << "  FAULT " << f << "\n";
     return out.str();

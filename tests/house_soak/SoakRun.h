@@ -41,7 +41,10 @@ struct SoakReport {
     std::uint64_t digest = 0;
     std::map<std::string, int> takenBy; // catches by the first take flag seen
     std::vector<long> catchFrames;      // the frame of every catch
-    std::set<std::string> errorLines;   // distinct "error: " lines logged
+    // Distinct lines logged, the first few of each kind.
+    std::set<std::string> errorLines;
+    std::set<std::string> warningLines;
+    std::set<std::string> otherLines;
     std::vector<std::string> faults;
 
     std::string summary() const;

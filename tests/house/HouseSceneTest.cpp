@@ -239,6 +239,74 @@ TEST(HouseScene, TheGameStartAndThePlayerHaveEveryReferenceSet) {
     }
 }
 
+// The enemies, the day cycle and the caught scenes: one component per object named,
+// every reference set but the ones the game fills in while it runs.
+struct Wired {
+    const char* type;
+    const char* object;
+    std::set<std::string> filledLater;
+};
+
+const Wired kWired[] = {
+    {"EnemyAIBob", "Bob", {"target"}},
+    {"EnemyAIBuck", "Buck", {"target"}},
+    {"EnemyAIHexala", "Hexala", {"target"}},
+    {"EnemyAIGrandpa", "Grandpa", {"target"}},
+    {"EnemyEye", "BobEye", {"buck", "hexala", "grandpa"}},
+    {"EnemyEye", "GrandpaEye", {"bob", "buck", "hexala"}},
+    {"EnemyHearObjectCheck", "GameController", {"NPoints"}},
+    {"EndDay", "GameController", {"cageKeyCellar"}},
+    {"GameOverScene", "GameController", {}},
+    {"playerCaught", "Player", {}},
+    {"handObjectMoves", "flashlightHand", {}},
+    {"DayStartTrigger", "DayStartTrigger_Landing", {}},
+};
+
+TEST(HouseScene, TheEnemiesAndTheDayCycleHaveTheirReferencesSet) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    for (const Wired& w : kWired) {
+        SCOPED_TRACE(std::string(w.type) + " on " + w.object);
+        const TypeInfo* type = reflect::find(w.type);
+        ASSERT_NE(type, nullptr);
+        Object* o = findAny(s.scene, w.object);
+        ASSERT_NE(o, nullptr);
+        Component* c = o->get(*type);
+        ASSERT_NE(c, nullptr);
+        for (const FieldInfo* field : reflect::allFields(*type)) {
+            if (w.filledLater.count(field->name)) continue;
+            EXPECT_TRUE(isSet(field->get(*c))) << field->name;
+        }
+    }
+}
+
+// The game start wakes nobody: the house enemies' behaviour and agents start disabled,
+// and their head motors are off until a hunt.
+TEST(HouseScene, TheHouseEnemiesStartAsleep) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    const std::pair<const char*, const char*> enemies[] = {{"Bob", "EnemyAIBob"},
+                                                           {"Buck", "EnemyAIBuck"},
+                                                           {"Hexala", "EnemyAIHexala"},
+                                                           {"Grandpa", "EnemyAIGrandpa"}};
+    for (const auto& [name, typeName] : enemies) {
+        SCOPED_TRACE(name);
+        Object* enemy = findAny(s.scene, name);
+        ASSERT_NE(enemy, nullptr);
+        for (const char* t : {typeName, "NavMeshAgent"}) {
+            Component* c = enemy->get(*reflect::find(t));
+            ASSERT_NE(c, nullptr) << t;
+            EXPECT_FALSE(c->enabled()) << t;
+        }
+        const Value head = reflect::findField(*reflect::find(typeName), "boneController")
+                               ->get(*enemy->get(*reflect::find(typeName)));
+        ASSERT_NE(head.as<Ref<Object>>(), nullptr);
+        Component* motor = (*head.as<Ref<Object>>())->get(*reflect::find("LookAtMotor"));
+        ASSERT_NE(motor, nullptr);
+        EXPECT_FALSE(motor->enabled());
+    }
+}
+
 int eventsCalling(const AnimationClip& clip, std::string_view operation) {
     return int(std::count_if(clip.events.begin(), clip.events.end(),
                              [&](const ClipEvent& e) { return e.operation == operation; }));

@@ -909,10 +909,20 @@ def endings():
     ]
     for name, at, spots, head in sets:
         s = g.add(Obj(name, at=at, active=False))
+        # Each set brings the view it is seen from, drawn over the player's camera while
+        # the set is active: from the player's head where the set has one.
+        view = Obj(name + "Camera")
+        view.comp("Camera", fieldOfView=65, nearClipPlane=0.05, farClipPlane=60, depth=1)
         if head:
-            s.add(Obj("PlayerHeadHolder", pos=(0, 1.2, 0)).add(Obj("PlayerHead")).parent)
+            held = s.add(Obj("PlayerHeadHolder", pos=(0, 1.2, 0))).add(Obj("PlayerHead"))
+            held.add(view)
+        else:
+            view.local, view.rot = (0.5, 1.7, -3.5), (8, 0, 0)
+            s.add(view)
+        # The actors stand in a row facing the view; the corpse falls between them and it.
         for i, spot in enumerate(spots):
-            s.add(empty(spot, pos=(-2 + i, 0, 1.5)))
+            place = (0, 0.5, 1.2) if spot == "playerRagdollSP" else (-2 + i, 0, 3.5)
+            s.add(empty(spot, pos=place, rot=(0, 180, 0)))
         if name == "Scene2":
             s.children[-1].local, s.children[-1].world = None, (27, L.CAVE_Y, 36)
         if name == "Scene1":
@@ -1081,6 +1091,7 @@ def root_objects(player_at):
     gc = Obj("GameController")
     gc.comp("AudioSource", playOnAwake=False, spatialBlend=0.0)
     hunt = Obj("HuntMusicHolder")
+    hunt.comp("HuntMusic")
     for name in ("HexalaHuntMusic", "BG_MusikCatch", "BG_MusikCatchSpider"):
         hunt.add(sound(name, spatial=0.0, loop=name == "HexalaHuntMusic"))
     music = Obj("BG_Musik", active=False)

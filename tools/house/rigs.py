@@ -238,6 +238,7 @@ def extras(who, root, skull, hands, legs, hips, chest, f):
         left.add(Obj("KaffekoppBobHand", active=False))
         gun = left.add(Obj("plasmaGunBobHand", active=False))
         gun.add(sound("Sound", active=False), Obj("ShootPoint", pos=(0, 0, 0.4)))
+        gun.add(part("PlasmaGunModel", (0, -0.05, 0.15), (0.12, 0.14, 0.45), (0.2, 0.5, 0.6)))
         right.add(part("bobKlubba", (0, -0.3, 0.2), (0.1, 0.1, 0.8), (0.3, 0.2, 0.12), rot=(-30, 0, 0)))
     elif who == "Buck":
         right.add(Obj("playerHeadHandElectric", active=False), Obj("electric", active=False))
@@ -252,6 +253,7 @@ def extras(who, root, skull, hands, legs, hips, chest, f):
         right.add(part("hexalaWeapon", (0, -0.3, 0.1), (0.07, 0.07, 0.7), (0.35, 0.25, 0.2), rot=(-20, 0, 0)))
         gun = left.add(Obj("plasmaGunHexalaHand", active=False))
         gun.add(sound("Sound", active=False), Obj("ShootPoint", pos=(0, 0, 0.4)))
+        gun.add(part("PlasmaGunModel", (0, -0.05, 0.15), (0.12, 0.14, 0.45), (0.2, 0.5, 0.6)))
         root.add(Obj("bearTrapSP", pos=(0, 0.05, 0.6)))
     elif who == "Grandpa":
         skull.add(Obj("GrandpaSeePoint", pos=(0, 0.2, 0.25)))

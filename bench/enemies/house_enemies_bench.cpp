@@ -128,27 +128,28 @@ void countHunters(const HouseGame& game, benchmark::State& state) {
     state.counters["hunting"] = hunting;
 }
 
-void BM_HouseEnemies(benchmark::State& state) {
+void BM_HouseFrame(benchmark::State& state, Setting setting) {
     HouseGame game;
-    if (!prepare(game, static_cast<Setting>(state.range(0)), state)) return;
+    if (!prepare(game, setting, state)) return;
     for (auto _ : state)
         game.engine.frame(kStep);
     countHunters(game, state);
 }
-BENCHMARK(BM_HouseEnemies)
-    ->ArgName("setting")
-    ->DenseRange(0, 3)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void frameSettings(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_HouseFrame, emptyHousePlayerAway, Setting::EmptyAway)->Apply(frameSettings);
+BENCHMARK_CAPTURE(BM_HouseFrame, fourWandering, Setting::Wandering)->Apply(frameSettings);
+BENCHMARK_CAPTURE(BM_HouseFrame, emptyHousePlayerInKitchen, Setting::EmptyKitchen)
+    ->Apply(frameSettings);
+BENCHMARK_CAPTURE(BM_HouseFrame, fourHunting, Setting::Hunting)->Apply(frameSettings);
 
 // The enemies' own share of a step, apart from the rest of the frame: the physics step of
 // each of the four and the sight judged by its eye, called directly on the house as a
 // setting left it (the world does not move meanwhile).
-void BM_HouseEnemyStep(benchmark::State& state) {
+void BM_HouseEnemyStep(benchmark::State& state, Setting setting) {
     HouseGame game;
-    if (!prepare(game, static_cast<Setting>(state.range(0)), state)) return;
+    if (!prepare(game, setting, state)) return;
     std::vector<EnemyEye*> eyes;
     for (HouseEnemyAI* ai : game.enemies)
         if (EnemyEye* eye = ai->eye ? ai->eye->get<EnemyEye>() : nullptr) eyes.push_back(eye);
@@ -161,14 +162,11 @@ void BM_HouseEnemyStep(benchmark::State& state) {
     countHunters(game, state);
     state.counters["eyes"] = static_cast<double>(eyes.size());
 }
-BENCHMARK(BM_HouseEnemyStep)
-    ->ArgName("setting")
-    ->Arg(static_cast<int>(Setting::Wandering))
-    ->Arg(static_cast<int>(Setting::Hunting))
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(500)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void stepSettings(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_HouseEnemyStep, fourWandering, Setting::Wandering)->Apply(stepSettings);
+BENCHMARK_CAPTURE(BM_HouseEnemyStep, fourHunting, Setting::Hunting)->Apply(stepSettings);
 
 } // namespace
 } // namespace creak

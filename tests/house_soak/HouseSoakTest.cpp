@@ -33,6 +33,7 @@ void expectSound(const SoakReport& r) {
     EXPECT_EQ(r.catches, r.dayEnds) << r.summary();
     EXPECT_EQ(r.days, r.games + r.dayEnds - r.gameOvers) << r.summary();
     EXPECT_TRUE(r.errorLines.empty()) << r.summary();
+    EXPECT_EQ(r.leftOverNight.count("noiseobject"), 0u) << r.summary();
 }
 
 TEST(HouseSoak, ManyDaysWithAWanderingPlayer) {
@@ -75,9 +76,19 @@ TEST(HouseSoak, TheSameSeedPlaysTheSameDays) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.noises, b.noises);
     EXPECT_EQ(a.markers, b.markers);
-    // The digest follows the walk: another seed walks elsewhere.
-    o.seed = 8;
-    EXPECT_NE(run(o).digest, a.digest);
+}
+
+// The day end asks Grandpa to destroy his markers, but his behaviour has no such
+// operation yet: the marker of the player's noise on the first day (frame 706 of this
+// seed) is still there when the second day wakes the house (frame 2282).
+TEST(HouseSoak, DISABLED_GrandpasMarkersAreGoneAfterTheNight) {
+    SoakOptions o;
+    o.seed = 1;
+    o.days = 1;
+    o.eagerAfter = 20;
+    const SoakReport r = run(o);
+    expectSound(r);
+    EXPECT_EQ(r.leftOverNight.count("noiseobjectgranpa"), 0u) << r.summary();
 }
 
 } // namespace

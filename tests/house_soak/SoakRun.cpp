@@ -34,6 +34,7 @@ constexpr float kNewDayWithin = 25;  // longest catch wait + day end + new day, 
 constexpr float kMenuWithin = 60;    // a catch to the menu through the longest ending
 constexpr float kProveTime = 0.75f;  // each day begins with a short walk forward
 constexpr float kProveDistance = 0.3f;
+constexpr float kSpotDistance = 1.5f;    // an enemy this near its day-end spot stands on it
 constexpr std::size_t kMaxLogLines = 20; // distinct lines kept of each kind
 constexpr std::size_t kMaxFaults = 50;
 constexpr int kClickFinger = 90;
@@ -85,7 +86,10 @@ class Soak {
         // After the last day end, until the player walks again in a new day or game.
         while (!stopped_ && (report_.dayEnds < options_.days || phase_ != Phase::Playing) &&
                (options_.maxFrames == 0 || report_.frames < options_.maxFrames)) {
+            const int noises = wanderer_.noisesRaised();
             feedInput();
+            if (wanderer_.noisesRaised() != noises)
+                trace("noise " + std::to_string(wanderer_.noisesRaised()));
             engine_.frame(kFrame);
             ++report_.frames;
             phaseTime_ += kFrame;
@@ -119,11 +123,14 @@ class Soak {
         return c;
     }
 
-    void enter(Phase phase) {
+    void trace(const std::string& what) {
         if (options_.trace)
-            *options_.trace << "frame " << report_.frames << ": " << phaseName(phase) << " after "
-                            << phaseTime_ << " s, " << scene().objects().size() << " objects"
-                            << std::endl;
+            *options_.trace << "frame " << report_.frames << ": " << what << std::endl;
+    }
+
+    void enter(Phase phase) {
+        trace(std::string(phaseName(phase)) + " after " + std::to_string(phaseTime_) + " s, " +
+              std::to_string(scene().objects().size()) + " objects");
         phase_ = phase;
         phaseTime_ = 0;
         wanderer_.release(engine_);
@@ -156,7 +163,7 @@ class Soak {
             in.setExternalAxis(Input::kVertical, 1);
             break;
         case Phase::Playing:
-            wanderer_.drive(engine_, phaseTime_ > options_.eagerAfter);
+            wanderer_.drive(engine_, kFrame, phaseTime_ > options_.eagerAfter);
             break;
         default:
             break;
@@ -318,9 +325,7 @@ class Soak {
         const bool flagsDown = caught && !raisedTakeFlag(*caught);
         if (sawDayEnd_ && end && !end->enDayStart && flagsDown && controllable()) {
             if (c->Health <= 0) fault("a new day with health " + std::to_string(c->Health), false);
-            for (HouseEnemyAI* enemy : scene().findComponents<HouseEnemyAI>())
-                if (!enemy->enabled())
-                    fault("\"" + enemy->object().name() + "\" asleep on a new day", false);
+            checkNewDay();
             ++report_.dayEnds;
             ++report_.days;
             startProving();
@@ -331,6 +336,32 @@ class Soak {
                  << ", take flags " << (flagsDown ? "down" : "up") << ", player "
                  << (controllable() ? "movable" : "not movable");
             fault(what.str(), true);
+        }
+    }
+
+    // The house as a new day wakes it: every enemy awake at its day-end spot, and no
+    // noise marker of the day before left.
+    void checkNewDay() {
+        const std::pair<const char*, const char*> spots[] = {{"Bob", "BobStartPos1"},
+                                                             {"Buck", "BuckStartPos1"},
+                                                             {"Hexala", "hexalaStartPos1"},
+                                                             {"Grandpa", "granpaStartPos1"}};
+        for (const auto& [name, spotName] : spots) {
+            Object* enemy = findAny(scene(), name);
+            Object* spot = findAny(scene(), spotName);
+            if (!enemy || !spot || !enemy->activeInHierarchy()) continue;
+            if (auto* ai = enemy->get<HouseEnemyAI>(); ai && !ai->enabled())
+                fault(std::string(name) + " asleep on a new day", false);
+            const glm::vec3 d = enemy->transform().position() - spot->transform().position();
+            if (glm::length(glm::vec2(d.x, d.z)) > kSpotDistance)
+                fault(std::string(name) + " wakes away from " + spotName, false);
+        }
+        for (MarkerKind kind : {MarkerKind::ObjectNoise, MarkerKind::Grandpa}) {
+            const std::string_view tag = markerNames(kind).tag;
+            const auto left = scene().findAllWithTag(tag);
+            if (left.empty()) continue;
+            report_.leftOverNight[std::string(tag)] += static_cast<int>(left.size());
+            trace("a \"" + std::string(tag) + "\" marker left over the night");
         }
     }
 
@@ -364,6 +395,8 @@ std::string SoakReport::summary() const {
     for (const auto* lines : {&errorLines, &warningLines, &otherLines})
         for (const std::string& line : *lines)
             out << "  logged " << line << "\n";
+    for (const auto& [tag, n] : leftOverNight)
+        out << "  \"" << tag << "\" markers left over a night: " << n << "\n";
     for (const std::string& f : faults)
         out << "  FAULT " << f << "\n";
     return out.str();

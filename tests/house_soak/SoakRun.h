@@ -39,6 +39,8 @@ struct SoakReport {
     long frames = 0;
     // Where the player and the enemies were, sampled along the run: equal for equal runs.
     std::uint64_t digest = 0;
+    // Noise markers by tag still there when a new day woke the house.
+    std::map<std::string, int> leftOverNight;
     std::map<std::string, int> takenBy; // catches by the first take flag seen
     std::vector<long> catchFrames;      // the frame of every catch
     // Distinct lines logged, the first few of each kind.

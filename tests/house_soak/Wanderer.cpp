@@ -17,7 +17,6 @@ namespace creak::test {
 
 namespace {
 
-constexpr float kFrame = 0.02f;
 constexpr float kArrive = 0.8f;        // a path corner this near (flat) counts as reached
 constexpr float kRepath = 1.5f;        // seconds before the path to a goal is asked again
 constexpr float kStuckTime = 1.2f;     // walking this long without moving half a unit
@@ -55,13 +54,13 @@ void Wanderer::choose(bool eager) {
     path_.clear();
 }
 
-void Wanderer::drive(Engine& engine, bool eager) {
+void Wanderer::drive(Engine& engine, float dt, bool eager) {
     Scene* scene = engine.scene();
     Object* p = scene ? scene->find("Player") : nullptr;
     Input& in = engine.input();
     in.releaseKey(Key::Space);
     if (!p) return;
-    left_ -= kFrame;
+    left_ -= dt;
     if (left_ <= 0 || (eager && mode_ != Mode::Seek)) choose(eager);
 
     const glm::vec3 at = p->transform().position();
@@ -83,7 +82,7 @@ void Wanderer::drive(Engine& engine, bool eager) {
         if (random_.value() < 0.03f) in.pressKey(Key::Space);
         break;
     case Mode::Seek:
-        if (const auto next = waypointTo(*scene, at)) {
+        if (const auto next = waypointTo(*scene, at, dt)) {
             const float error = yawError(*p, *next);
             // Slow down while facing away, so he turns round instead of circling.
             walk = std::abs(error) > 60 ? 0.2f : 1;
@@ -94,9 +93,9 @@ void Wanderer::drive(Engine& engine, bool eager) {
         }
         break;
     }
-    if (walk > 0) unstick(at, kFrame);
+    if (walk > 0) unstick(at, dt);
     if (detour_ > 0) {
-        detour_ -= kFrame;
+        detour_ -= dt;
         walk = 0.5f;
         turn = 1.5f;
     }
@@ -147,8 +146,8 @@ std::optional<glm::vec3> Wanderer::seekGoal(Scene& scene, const glm::vec3& from)
     });
 }
 
-std::optional<glm::vec3> Wanderer::waypointTo(Scene& scene, const glm::vec3& from) {
-    pathAge_ += kFrame;
+std::optional<glm::vec3> Wanderer::waypointTo(Scene& scene, const glm::vec3& from, float dt) {
+    pathAge_ += dt;
     if (path_.empty() || pathAge_ > kRepath) {
         pathAge_ = 0;
         path_.clear();

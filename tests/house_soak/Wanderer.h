@@ -22,24 +22,23 @@ namespace creak::test {
 // be caught. Seeded, so the same seed walks the same way.
 class Wanderer {
   public:
-    enum class Mode { Stroll, Seek, Noise, Jump, Stand };
-
     explicit Wanderer(std::uint64_t seed) : random_(seed) {}
 
-    // Feeds this frame's input; call before the frame runs. `eager` keeps him seeking
-    // (a day that goes on too long).
-    void drive(Engine& engine, bool eager);
+    // Feeds the input of the next frame, `dt` long; call before it runs. `eager` keeps
+    // him seeking (a day that goes on too long).
+    void drive(Engine& engine, float dt, bool eager);
     // Lets go of every key and stick, and forgets the walk (a new day, a new scene).
     void release(Engine& engine);
 
-    Mode mode() const { return mode_; }
     int noisesRaised() const { return noises_; }
 
   private:
+    enum class Mode { Stroll, Seek, Noise, Jump, Stand };
+
     void choose(bool eager);
     void noise(Scene& scene, Object& player);
     // The next point of the walkable path to the goal, or none.
-    std::optional<glm::vec3> waypointTo(Scene& scene, const glm::vec3& from);
+    std::optional<glm::vec3> waypointTo(Scene& scene, const glm::vec3& from, float dt);
     std::optional<glm::vec3> seekGoal(Scene& scene, const glm::vec3& from) const;
     // How far the body must turn to face a point, in degrees (positive: to the right).
     static float yawError(const Object& player, const glm::vec3& point);

@@ -1,6 +1,6 @@
 // Every storey, the roof, the garden and the cave can be walked to from the cellar
 // once the house's doors, beams, boards and plugs are open, and so can every place
-// Bob and Buck walk to.
+// the house enemies walk to.
 
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -91,20 +91,33 @@ TEST_F(HouseNavigation, CompletePathsLeadFromTheCellarEverywhere) {
     }
 }
 
-// Bob and Buck walk between their waypoints, start the day at their start spots and
+// The house enemies walk between their waypoints, start the day at their start spots and
 // are put back on the first of them at the end of a day: all of these must be on the
 // mesh and joined to the rest of the house.
-TEST_F(HouseNavigation, BobAndBuckReachEveryWaypointAndStartSpot) {
+struct Walker {
+    const char* waypoints;
+    int count;
+    const char* startSpots;
+};
+
+const Walker kWalkers[] = {
+    {"BobNav", 16, "BobStartPos"},
+    {"BuckNav", 16, "BuckStartPos"},
+    {"HexalaNav", 16, "hexalaStartPos"},
+    {"GrandpaNav", 10, "granpaStartPos"},
+};
+
+TEST_F(HouseNavigation, TheEnemiesReachEveryWaypointAndStartSpot) {
     Navigation& nav = scene->service<Navigation>();
     ASSERT_NE(nav.mesh(), nullptr);
     const auto start = nav.samplePosition({14, -5.3f, 9}, 1.0f);
     ASSERT_TRUE(start);
     std::vector<std::string> names;
-    for (const char* who : {"Bob", "Buck"}) {
-        for (int i = 1; i <= 16; ++i)
-            names.push_back(std::string(who) + "Nav" + (i < 10 ? "0" : "") + std::to_string(i));
+    for (const Walker& w : kWalkers) {
+        for (int i = 1; i <= w.count; ++i)
+            names.push_back(std::string(w.waypoints) + (i < 10 ? "0" : "") + std::to_string(i));
         for (int i = 1; i <= 4; ++i)
-            names.push_back(std::string(who) + "StartPos" + std::to_string(i));
+            names.push_back(std::string(w.startSpots) + std::to_string(i));
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -25,7 +25,7 @@ WAYPOINTS = {
                "living room", (11, 4, 12), "F3 corridor", "cellar hall", "F1 hall 2", "children's room",
                "F3 storage", "west attic", "library"],
     "Grandpa": [(5, 0, 8), "F1 hall", "kitchen", "F2 landing", (5, 4, 14), "dining", "library", (2.2, 0, 6),
-                (20, 0, 10), (20, 0, 4.5)],
+                (20, 0, 10), (20, 0, 5.4)],
 }
 WAYPOINT_PREFIX = {"Bob": "BobNav", "Buck": "BuckNav", "Hexala": "HexalaNav", "Grandpa": "GrandpaNav"}
 
@@ -33,7 +33,7 @@ START_SPOTS = {
     "BobStartPos": [(9, 12, 9), (14, -5.3, 12), (12, 4, 20), (11, 0, 18)],
     "BuckStartPos": [(17, 4, 6), (22, -5.3, 6), (21, 0, 10), (20, 8, 14)],
     "hexalaStartPos": [(4, 4, 20), (13, -5.3, 16), (20, 0, 15), (20, 8, 5)],
-    "granpaStartPos": [(6, 12, 10), (19, -5.3, 14), (5, 4, 14), (4, 0, 4)],
+    "granpaStartPos": [(6, 12, 10), (19, -5.3, 14), (5, 4, 14), (5.5, 0, 5)],
 }
 
 WAKE_UP = [("PlayerSpawnPosition_1", (5, 8, 20.3), 0), ("PlayerSpawnPosition_2", (4.5, -5.3, 9), 90),

@@ -7,6 +7,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene_io/SceneLoader.h"
 
@@ -304,6 +305,48 @@ TEST(HouseScene, TheHouseEnemiesStartAsleep) {
         Component* motor = (*head.as<Ref<Object>>())->get(*reflect::find("LookAtMotor"));
         ASSERT_NE(motor, nullptr);
         EXPECT_FALSE(motor->enabled());
+    }
+}
+
+// What an enemy's door ray finds on a door: the tag, and on the same object the collider
+// the ray hits and the clip it plays there.
+struct DoorKind {
+    const char* tag;
+    std::vector<std::string> clips;
+};
+
+const DoorKind kEnemyDoors[] = {
+    {"innerdoorclosed", {"HouseDoorOpen"}},
+    {"innerdoorLocked", {"HouseDoorLocked", "HouseDoorOpen"}},
+    {"gallerdoorclosed", {"GallerDoorOpen"}},
+    {"soprumclosed", {"soprumsDoorOpen"}},
+    {"gardedoorclosed", {"LockerDoorOpen"}},
+};
+
+TEST(HouseScene, DoorsCarryWhatTheEnemiesDoorRaysLookFor) {
+    LoadedScene s("Scene");
+    ASSERT_TRUE(s.result.ok()) << describe(s.result.errors);
+    const auto doorLayer = layers::index("Doors");
+    ASSERT_TRUE(doorLayer);
+    for (const DoorKind& kind : kEnemyDoors) {
+        SCOPED_TRACE(kind.tag);
+        int doors = 0;
+        for (const auto& o : s.scene.objects()) {
+            if (!o->compareTag(kind.tag)) continue;
+            SCOPED_TRACE(o->name());
+            ++doors;
+            EXPECT_EQ(o->layer(), *doorLayer);
+            const Collider* body = o->get<Collider>();
+            ASSERT_NE(body, nullptr);
+            EXPECT_FALSE(body->isTrigger);
+            const Animation* anim = o->get<Animation>();
+            ASSERT_NE(anim, nullptr);
+            for (const std::string& clip : kind.clips)
+                EXPECT_NE(std::find(anim->clips.begin(), anim->clips.end(), clip),
+                          anim->clips.end())
+                    << clip;
+        }
+        EXPECT_GT(doors, 0);
     }
 }
 

@@ -129,7 +129,7 @@ def locker(name, at, yaw):
                        ("SideR", (w / 2, h / 2, 0), (0.06, h, dpt)),
                        ("Top", (0, h, 0), (w, 0.06, dpt))):
         g.add(box(part, c, s, "wood", world=False))
-    f, d = hinged(name, "locker", None, 0, width=w - 0.1, height=h - 0.1, thick=0.05, layer=None)
+    f, d = hinged(name, "locker", None, 0, width=w - 0.1, height=h - 0.1, thick=0.05, layer="Doors")
     f.local, f.world = (-(w - 0.1) / 2, 0.02, dpt / 2), None
     g.add(f)
     return g, d

@@ -33,7 +33,8 @@ constexpr float kControlWithin = 15; // a new game hands the player control with
 constexpr float kNewDayWithin = 25;  // longest catch wait + day end + new day, with room
 constexpr float kMenuWithin = 60;    // a catch to the menu through the longest ending
 constexpr float kProveTime = 0.75f;  // each day begins with a short walk forward
-constexpr float kProveDistance = 0.3f;
+// Walking into the bars of the cage, where a day may begin, still moves him a little.
+constexpr float kProveDistance = 0.1f;
 constexpr float kSpotDistance = 1.5f;    // an enemy this near its day-end spot stands on it
 constexpr std::size_t kMaxLogLines = 20; // distinct lines kept of each kind
 constexpr std::size_t kMaxFaults = 50;
@@ -254,7 +255,7 @@ class Soak {
                 const float moved = glm::distance(player()->transform().position(), dayStart_);
                 if (moved < kProveDistance)
                     fault("the player does not move at the start of the day (moved " +
-                              std::to_string(moved) + ")",
+                              std::to_string(moved) + "); " + describe(),
                           false);
                 enter(Phase::Playing);
             }
@@ -263,7 +264,8 @@ class Soak {
             if (caughtNow())
                 beginCatch();
             else if (phaseTime_ > options_.dayLimit)
-                fault("no catch in " + std::to_string(options_.dayLimit) + " s", true);
+                fault("no catch in " + std::to_string(options_.dayLimit) + " s; " + describe(),
+                      true);
             break;
         case Phase::Caught:
             watchCatch();
@@ -337,6 +339,29 @@ class Soak {
                  << (controllable() ? "movable" : "not movable");
             fault(what.str(), true);
         }
+    }
+
+    // Where the player and the enemies are and what the enemies do, for a fault.
+    std::string describe() {
+        std::ostringstream out;
+        auto at = [&out](const Object& o) {
+            const glm::vec3 p = o.transform().position();
+            out << " at (" << p.x << ", " << p.y << ", " << p.z << ")";
+        };
+        for (const char* name : {"Player", "Bob", "Buck", "Hexala", "Grandpa"}) {
+            Object* o = findAny(scene(), name);
+            if (!o) continue;
+            out << name << (o->activeInHierarchy() ? "" : " (inactive)");
+            at(*o);
+            if (auto* ai = o->get<HouseEnemyAI>())
+                out << (ai->enabled() ? "" : " asleep") << (ai->huntPlayer ? " hunting" : "")
+                    << (ai->hearObject ? " hearing" : "");
+            out << "; ";
+        }
+        Object* triggers = findAny(scene(), "FirstDayStartTriggers");
+        out << (triggers ? std::to_string(triggers->transform().children().size()) : "no")
+            << " day-start triggers";
+        return out.str();
     }
 
     // The house as a new day wakes it: every enemy awake at its day-end spot, and no

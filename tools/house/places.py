@@ -15,7 +15,7 @@ ROOM_SPOTS = {
 }
 
 WAYPOINTS = {
-    "Bob": ["F1 hall", "living room", "security room", "F2 landing", (5, 0, 15.6), "dining",
+    "Bob": ["F1 hall", "living room", "security room", "F2 landing", (5, 0, 15.1), "dining",
             "master bedroom", "F2 north hall", (12, 0, 9), "F3 landing", "study", "cellar hall",
             "west attic", "library", "guest room", "electric door"],
     "Buck": ["F2 landing", "cells front", "electric room", (22.5, 4, 2.2), "wet room", "library", "kitchen",

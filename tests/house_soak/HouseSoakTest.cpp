@@ -41,7 +41,7 @@ TEST(HouseSoak, ManyDaysWithAWanderingPlayer) {
     o.seed = static_cast<std::uint64_t>(fromEnvironment("CREAK_SOAK_SEED", 1));
     o.days = static_cast<int>(fromEnvironment("CREAK_SOAK_DAYS", 1));
     // A short run chases the enemies sooner.
-    if (o.days == 1) o.eagerAfter = 20;
+    if (o.days == 1) o.eagerAfter = 10;
     const SoakReport r = run(o);
     expectSound(r);
     EXPECT_EQ(r.dayEnds, o.days) << r.summary();
@@ -79,13 +79,13 @@ TEST(HouseSoak, TheSameSeedPlaysTheSameDays) {
 }
 
 // The day end asks Grandpa to destroy his markers, but his behaviour has no such
-// operation yet: the marker of the player's noise on the first day (frame 706 of this
-// seed) is still there when the second day wakes the house (frame 2282).
+// operation yet: the Grandpa marker of the player's noise on the first day of this seed
+// is still there when the second day wakes the house.
 TEST(HouseSoak, DISABLED_GrandpasMarkersAreGoneAfterTheNight) {
     SoakOptions o;
     o.seed = 1;
     o.days = 1;
-    o.eagerAfter = 20;
+    o.eagerAfter = 10;
     const SoakReport r = run(o);
     expectSound(r);
     EXPECT_EQ(r.leftOverNight.count("noiseobjectgranpa"), 0u) << r.summary();

@@ -22,6 +22,7 @@ constexpr float kRepath = 1.5f;        // seconds before the path to a goal is a
 constexpr float kStuckTime = 1.2f;     // walking this long without moving half a unit
 constexpr float kDetourTime = 0.9f;    // then turn away this long
 constexpr float kTurnGain = 1 / 25.0f; // right-stick value per degree of yaw error
+constexpr float kWaitNearEnemy = 4;
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -84,8 +85,11 @@ void Wanderer::drive(Engine& engine, float dt, bool eager) {
     case Mode::Seek:
         if (const auto next = waypointTo(*scene, at, dt)) {
             const float error = yawError(*p, *next);
-            // Slow down while facing away, so he turns round instead of circling.
-            walk = std::abs(error) > 60 ? 0.2f : 1;
+            // Slow down while facing away, so he turns round instead of circling. Near an
+            // enemy he waits to be seen rather than trail behind its back.
+            const bool near = seekingEnemy_ && path_.size() == 1 &&
+                              flatDistance(path_.front(), at) < kWaitNearEnemy;
+            walk = near ? 0 : std::abs(error) > 60 ? 0.2f : 1;
             turn = std::clamp(error * kTurnGain, -1.5f, 1.5f);
         } else {
             walk = 1;
@@ -131,35 +135,49 @@ void Wanderer::noise(Scene& scene, Object& p) {
     noises_ += count;
 }
 
-std::optional<glm::vec3> Wanderer::seekGoal(Scene& scene, const glm::vec3& from) const {
+std::vector<glm::vec3> Wanderer::seekGoals(Scene& scene) {
     std::vector<glm::vec3> goals;
     for (HouseEnemyAI* enemy : scene.findComponents<HouseEnemyAI>())
         if (enemy->enabled()) goals.push_back(enemy->object().transform().position());
+    seekingEnemy_ = !goals.empty();
     // Asleep on the first day: the day-start triggers wake them.
     if (goals.empty())
         if (Object* triggers = scene.find("FirstDayStartTriggers"))
             for (Transform* t : triggers->transform().children())
                 goals.push_back(t->position());
-    if (goals.empty()) return std::nullopt;
-    return *std::min_element(goals.begin(), goals.end(), [&](const auto& a, const auto& b) {
-        return glm::distance(a, from) < glm::distance(b, from);
-    });
+    return goals;
+}
+
+// The shortest walk to a goal he can reach; when he can reach none, the way toward one
+// of them at random, so that he does not wait for good below an enemy out of reach.
+void Wanderer::planSeek(Scene& scene, const glm::vec3& from) {
+    path_.clear();
+    Navigation& nav = scene.service<Navigation>();
+    const auto start = nav.samplePosition(from, 3);
+    if (!start) return;
+    std::vector<NavMeshPath> partial;
+    float shortest = INFINITY;
+    for (const glm::vec3& goal : seekGoals(scene)) {
+        const auto end = nav.samplePosition(goal, 3);
+        if (!end) continue;
+        NavMeshPath path = nav.calculatePath(start->position, end->position);
+        if (path.status == NavMeshPathStatus::Partial) {
+            partial.push_back(std::move(path));
+            continue;
+        }
+        if (path.status != NavMeshPathStatus::Complete || path.length() >= shortest) continue;
+        shortest = path.length();
+        path_ = path.corners;
+    }
+    if (path_.empty() && !partial.empty())
+        path_ = partial[random_.range(0, static_cast<int>(partial.size()) - 1)].corners;
 }
 
 std::optional<glm::vec3> Wanderer::waypointTo(Scene& scene, const glm::vec3& from, float dt) {
     pathAge_ += dt;
     if (path_.empty() || pathAge_ > kRepath) {
         pathAge_ = 0;
-        path_.clear();
-        const auto goal = seekGoal(scene, from);
-        if (!goal) return std::nullopt;
-        Navigation& nav = scene.service<Navigation>();
-        const auto start = nav.samplePosition(from, 3);
-        const auto end = nav.samplePosition(*goal, 3);
-        if (!start || !end) return std::nullopt;
-        const NavMeshPath path = nav.calculatePath(start->position, end->position);
-        if (path.status == NavMeshPathStatus::Invalid) return std::nullopt;
-        path_ = path.corners;
+        planSeek(scene, from);
     }
     while (!path_.empty() && flatDistance(path_.front(), from) < kArrive)
         path_.erase(path_.begin());

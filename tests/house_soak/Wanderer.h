@@ -39,7 +39,8 @@ class Wanderer {
     void noise(Scene& scene, Object& player);
     // The next point of the walkable path to the goal, or none.
     std::optional<glm::vec3> waypointTo(Scene& scene, const glm::vec3& from, float dt);
-    std::optional<glm::vec3> seekGoal(Scene& scene, const glm::vec3& from) const;
+    std::vector<glm::vec3> seekGoals(Scene& scene);
+    void planSeek(Scene& scene, const glm::vec3& from);
     // How far the body must turn to face a point, in degrees (positive: to the right).
     static float yawError(const Object& player, const glm::vec3& point);
     void unstick(const glm::vec3& at, float dt);
@@ -52,6 +53,7 @@ class Wanderer {
     glm::vec3 lastPosition_{0};
     float detour_ = 0; // seconds of turning away from a wall
     std::vector<glm::vec3> path_;
+    bool seekingEnemy_ = false; // the path leads to an enemy, not to a day-start trigger
     float pathAge_ = 0;
     int noises_ = 0;
 };

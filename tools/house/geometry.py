@@ -15,7 +15,7 @@ SLAB = 0.2
 # The surfaces of the house, each a shared material file in assets/materials (colour,
 # texture and world tiling live there), so the renderer draws alike boxes together.
 MATERIALS = {"wood", "wallpaper", "tiles", "concrete", "brick", "rock", "grass", "gravel", "ceiling", "roof",
-             "dark", "metal", "fabric", "glass", "rust", "paint", "black"}
+             "dark", "metal", "fabric", "glass", "rust", "paint", "black", "skin_bob", "skin_buck"}
 
 
 # What the renderer is told about a material; the one place that knows the components.

@@ -146,6 +146,9 @@ RIG_NAMES = {
                     rot="GrandpaRotateRay", sounds="granpaSounds", hearts="GrandpaHearts", prefix="Grandpa"),
 }
 
+# Bob's and Buck's heads take their colour from a skin texture: the game start paints them white.
+SKIN_MATERIALS = {"Bob": "skin_bob", "Buck": "skin_buck"}
+
 CLIPS = {
     "Bob": ["idle", "Walk", "Look", "Hit", "Attack1", "Kaffe", "BobHitBuck", "BobGetElectric",
             "BobShootPlasma", "BobHitPlayerEndScene1"],
@@ -202,7 +205,9 @@ def enemy(who, at, yaw=0):
     neck.add(part("NeckMesh", (0, 0.05, 0), (0.14, 0.14, 0.14), f["skin"]))
     skull = neck.add(Obj("Skull", pos=(0, 0.1, 0)))
     hw, hh, hd = f["head"]
-    skull.add(box(n["head"], (0, hh / 2, 0), (hw, hh, hd), "paint", collider=False, world=False, color=f["skin"]))
+    skin = SKIN_MATERIALS.get(who)
+    skull.add(box(n["head"], (0, hh / 2, 0), (hw, hh, hd), skin or "paint", collider=False, world=False,
+                  color=None if skin else f["skin"]))
     skull.add(part("Hair", (0, hh * 0.92, -0.02), (hw * 1.05, hh * 0.2, hd * 1.05), f["hair"]))
     eye = skull.add(Obj(n["eye"], pos=(0, hh * 0.6, hd * 0.5)))
     eye.comp("Camera", enabled=False, fieldOfView=80, nearClipPlane=0.1, farClipPlane=40)

@@ -35,6 +35,8 @@ EYE_OWNER = {"Bob": ("bob", "Bob"), "Buck": ("buck", "Buck"), "Hexala": ("hexala
              "Grandpa": ("grandpa", "Grandpa")}
 PREFIX = {"Bob": "BobNav", "Buck": "BuckNav", "Hexala": "HexalaNav", "Grandpa": "GrandpaNav"}
 DIFFICULTIES = ("Easy", "Normal", "Hard", "Extreme", "Impossible")
+BOB_SKIN = "textures/skin_bob.png"
+BOB_POISONED = "textures/skin_bob_poison.png"
 HEAD_PATH = "Root/Hips/Chest/Neck/Skull"
 CROUCH = "CrouchButton"
 
@@ -79,8 +81,10 @@ def own_fields(find, who):
                   "playerCaptureSound": find(who + "CaptureSound")}
         if who == "Bob":
             fields.update(Kaffekopp=find("Kaffemugg"), Kaffe=find("KaffemuggKaffe"),
-                          KaffekoppBobHand=find("KaffekoppBobHand"), Ragdoll=TemplateRef("BobParentPosionRagdoll"),
-                          BobBody=find("BobBody"))
+                          KaffekoppBobHand=find("KaffekoppBobHand"), Ragdoll=TemplateRef("BobParentPosionRagdoll"))
+            # His skin shows on the head, so that is where poison turns it.
+            fields.update(BobBody=find("Bob_Head"), normalTexture=BOB_SKIN, normalTextureNM=BOB_SKIN,
+                          poisonTexture=BOB_POISONED, poisonTextureNM=BOB_POISONED)
             fields.update({"bobGone%sText" % d: find("bobGone%sText" % d) for d in DIFFICULTIES[:4]})
         else:
             fields.update(buckShitPosition=find("buckShitPosition"), electric=find("electric"),

@@ -179,7 +179,7 @@ def furniture():
     ]
     for name, c, s, m in pieces:
         solid = not name.endswith(("Carpet", "Rug", "Runner", "Straw", "Mat", "Pond", "Pit"))
-        g.add(box(name, c, s, m, collider=solid))
+        g.add(box(name, c, s, m, collider=solid and name != "Toilet"))  # its seat "Toalettstol" is the solid part
     return g
 
 
@@ -559,7 +559,9 @@ def floor2_objects():
     mat = g.add(Obj("GuestroomMatta", at=(4, 4.0, 18)))
     mat.comp("BoxCollider", isTrigger=True, size=[2.4, 0.1, 1.8])
     mat.add(box("MattaCover", (4, 4.015, 18), (2.4, 0.03, 1.8), "fabric", collider=False))
-    t = g.add(Obj("Toalettstol", at=(22.5, 4, 1.2), tag="toalettstol"))
+    # Buck sits on this seat: it is on the door layer, which the navigation mesh leaves out, or
+    # his agent would pull him off it to the nearest walkable point.
+    t = g.add(Obj("Toalettstol", at=(22.5, 4, 1.2), tag="toalettstol", layer="Doors"))
     t.comp("BoxCollider", size=[0.5, 0.5, 0.7], center=[0, 0.25, 0])
     g.add(empty("buckShitPosition", at=(22.5, 4, 1.2)))
     bb = g.add(item("BandageBlueprint", "bandageblueprint", (23.5, 5, 6), (0.02, 0.3, 0.4), "paint"))

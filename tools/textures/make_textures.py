@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Procedural, tileable textures for the house: wood floor, wallpaper, tiles, concrete,
-gravel and grass, 128 x 128 PNGs made from value noise with a fixed seed, so the same
+gravel, grass and skin, 128 x 128 PNGs made from value noise with a fixed seed, so the same
 command always gives the same files.
 
     python3 tools/textures/make_textures.py [output folder, default assets/textures]
@@ -107,8 +107,17 @@ def grass(u, v):
     return shade(base, 0.6 + 0.55 * blades)
 
 
+def skin(base, seed):
+    """Blotchy skin for the residents' heads, which the game paints white so the texture
+    alone gives their colour."""
+    def texture(u, v):
+        return shade(base, 0.82 + 0.25 * fractal(seed, u, v, (4, 8, 16)))
+    return texture
+
+
 TEXTURES = {"wood_floor": wood_floor, "wallpaper": wallpaper, "tiles": tiles, "concrete": concrete, "gravel": gravel,
-            "grass": grass}
+            "grass": grass, "skin_bob": skin([184, 140, 120], 71), "skin_buck": skin([168, 133, 107], 73),
+            "skin_bob_poison": skin([128, 150, 92], 75)}
 
 
 def main():

@@ -85,8 +85,12 @@ void EnemyAIBob::bobDrinkingPoison() {
     if (diff >= 0 && diff < int(std::size(texts))) show(*texts[diff], true);
 }
 
-void EnemyAIBob::hitByGunEffects() {
+void EnemyAIBob::restoreBodyTexture() {
     setBodyTexture(normalTexture, normalTextureNM);
+}
+
+void EnemyAIBob::hitByGunEffects() {
+    restoreBodyTexture();
     HouseResidentAI::hitByGunEffects();
 }
 
@@ -157,7 +161,8 @@ const auto reflectEnemyAIBob =
         .field("bobGoneEasyText", &EnemyAIBob::bobGoneEasyText)
         .field("bobGoneHardText", &EnemyAIBob::bobGoneHardText)
         .field("bobGoneExtremeText", &EnemyAIBob::bobGoneExtremeText)
-        .op("bobDrinkingPoison", &EnemyAIBob::bobDrinkingPoison);
+        .op("bobDrinkingPoison", &EnemyAIBob::bobDrinkingPoison)
+        .op("restoreBodyTexture", &EnemyAIBob::restoreBodyTexture);
 
 } // namespace
 

@@ -36,6 +36,8 @@ class EnemyAIBob : public HouseResidentAI {
     // Bob falls from the poison: his ragdoll in his place and the gone text, unless the
     // player has already won.
     void bobDrinkingPoison();
+    // His own skin back, undoing the poisoned look (when shot, and at a day end).
+    void restoreBodyTexture();
     void hitByGunEffects() override;
     Routine Playercaught() override;
 

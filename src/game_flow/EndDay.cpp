@@ -290,6 +290,7 @@ void EndDay::resetEnemyStates() {
         peer::write(enemy.get(), "number", static_cast<float>(random().range(1, own.wanderDraws)));
     };
     reset(Bob, kBobReset);
+    peer::call(Bob.get(), "restoreBodyTexture");
     peer::call(Bob.get(), "newNav");
     reset(Buck, kBuckReset);
     peer::call(Buck.get(), "newNav");

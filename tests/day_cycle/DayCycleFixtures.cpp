@@ -42,8 +42,10 @@ const auto reflectEnemy = Type<TestHouseEnemy>("TestHouseEnemy")
                               .field("haveSomethingInHand", &TestHouseEnemy::haveSomethingInHand)
                               .field("shooting", &TestHouseEnemy::shooting)
                               .field("newNavCalls", &TestHouseEnemy::newNavCalls)
+                              .field("skinRestores", &TestHouseEnemy::skinRestores)
                               .field("shotgunPickUps", &TestHouseEnemy::shotgunPickUps)
                               .op("newNav", &TestHouseEnemy::newNav)
+                              .op("restoreBodyTexture", &TestHouseEnemy::restoreBodyTexture)
                               .op("PickUpShotgun", &TestHouseEnemy::PickUpShotgun);
 
 const auto reflectPeers = Type<TestControllerPeers>("TestControllerPeers")

@@ -31,9 +31,11 @@ class TestHouseEnemy : public Component {
     bool haveSomethingInHand = true;
     bool shooting = true;
     int newNavCalls = 0;
+    int skinRestores = 0;
     int shotgunPickUps = 0;
 
     void newNav() { ++newNavCalls; }
+    void restoreBodyTexture() { ++skinRestores; }
     void PickUpShotgun(bool, bool) { ++shotgunPickUps; }
 };
 

@@ -172,6 +172,9 @@ TEST_F(DayCycle, TheDayEndResetsTheEnemiesAndWakesThemWithTheNewDay) {
         EXPECT_FALSE(
             object("boneController" + std::string(name)).get<test::TestHeadMotor>()->enabled());
     }
+    // Only Bob can have been poisoned.
+    EXPECT_EQ(enemy("Bob").skinRestores, 1);
+    EXPECT_EQ(enemy("Buck").skinRestores, 0);
     EXPECT_EQ(enemy("Bob").attackDistance, 3);
     EXPECT_EQ(enemy("granpa").attackDistance, 3.1f);
     EXPECT_FALSE(enemy("Bob").bobIsFollow);

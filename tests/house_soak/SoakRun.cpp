@@ -40,6 +40,7 @@ constexpr std::size_t kMaxLogLines = 20; // distinct lines kept of each kind
 constexpr std::size_t kMaxFaults = 50;
 constexpr int kClickFinger = 90;
 constexpr long kDigestEvery = 25;
+constexpr long kDescribeEvery = 500; // frames between descriptions of the house in a trace
 
 const char* const kMenu = "Menu";
 const char* const kHouse = "Scene";
@@ -102,6 +103,7 @@ class Soak {
             if (Scene* scene = engine_.scene(); scene && scene->name() == kHouse) {
                 countMarkers(*scene);
                 if (report_.frames % kDigestEvery == 0) digest(*scene);
+                if (report_.frames % kDescribeEvery == 0) trace(describe());
             }
             observe();
         }

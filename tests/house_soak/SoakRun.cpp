@@ -363,6 +363,8 @@ class Soak {
         Object* triggers = findAny(scene(), "FirstDayStartTriggers");
         out << (triggers ? std::to_string(triggers->transform().children().size()) : "no")
             << " day-start triggers";
+        // The day end's wake-up draw: 3 and 4 wake the player in the cage.
+        if (auto* end = onController<EndDay>()) out << "; wake-up draw " << end->playerRandomSpawn;
         return out.str();
     }
 

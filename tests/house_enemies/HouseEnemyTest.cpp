@@ -2,7 +2,6 @@
 #include "enemies/EnemyAIBob.h"
 #include "enemies/EnemyAIBuck.h"
 #include "enemies/EnemyAIHexala.h"
-#include "enemies/EnemyEye.h"
 #include "enemies/EnemyHearObjectCheck.h"
 #include "enemies/LookAtMotor.h"
 #include "game_flow/StartNewDay.h"
@@ -15,7 +14,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflect/PeerFields.h"
-#include "platform/render/Camera.h"
 
 #include <functional>
 #include <glm/geometric.hpp>
@@ -359,24 +357,14 @@ TEST_F(HouseEnemyTest, ABrokenPlankFallsApartUnderAnEnemy) {
 // Bob's own eye: the player ahead in plain view starts the hunt; out of his view for
 // 6 s he is lost and searched for.
 TEST_F(HouseEnemyTest, TheEyeStartsTheHuntAndLosingItEndsIt) {
-    object("Buck").setActive(false);
-    Object& eyeObject = object("BobEye");
-    auto* camera = eyeObject.add<Camera>();
-    camera->fieldOfView = 80;
-    camera->setEnabled(false);
-    auto* eye = eyeObject.add<EnemyEye>();
-    eye->gameController = object("GameController");
-    eye->myTransform = eyeObject;
-    eye->target = object("PlayerPos");
-    eye->bob = object("Bob");
-    eye->Bob = true;
+    const EnemyEye& eye = giveBobHisEye();
     run(0.5f);
     EXPECT_FALSE(bob().seePlayer);
     object("Player").transform().setPosition(bob().transform().position() + glm::vec3(0, 0, 8));
     ASSERT_TRUE(runUntil([&] { return bob().huntPlayer; }, 0.2f));
     EXPECT_TRUE(bob().isFollow);
     run(kStep);
-    EXPECT_TRUE(eye->hunt);
+    EXPECT_TRUE(eye.hunt);
     // Held where he stands, facing away from the player.
     agent(bob()).setEnabled(false);
     object("Player").transform().setPosition(bob().transform().position() - glm::vec3(0, 0, 8));
@@ -386,7 +374,7 @@ TEST_F(HouseEnemyTest, TheEyeStartsTheHuntAndLosingItEndsIt) {
     EXPECT_FALSE(bob().isFollow);
     EXPECT_FALSE(bob().huntPlayer);
     EXPECT_TRUE(bob().searching);
-    EXPECT_FALSE(eye->hunt);
+    EXPECT_FALSE(eye.hunt);
 }
 
 // The head motor turns the head toward the player while on, blended by its weight; a

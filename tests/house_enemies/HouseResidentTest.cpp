@@ -1,13 +1,11 @@
 // Bob's and Buck's own behaviour: the coffee and the poison, the toilet, and their catch
 // by the head.
 #include "HuntTest.h"
-#include "enemies/EnemyEye.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ImageFile.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <glm/geometric.hpp>
@@ -61,15 +59,7 @@ class HouseResidentTest : public HouseEnemyTest {
 
 // Bob's eye sees the player in plain view ahead, except while he drinks.
 TEST_F(HouseResidentTest, BobDoesNotSeeThePlayerWhileHeDrinks) {
-    object("Buck").setActive(false);
-    Object& eyeObject = object("BobEye");
-    eyeObject.add<Camera>()->setEnabled(false);
-    auto* eye = eyeObject.add<EnemyEye>();
-    eye->gameController = object("GameController");
-    eye->myTransform = eyeObject;
-    eye->target = object("PlayerPos");
-    eye->bob = object("Bob");
-    eye->Bob = true;
+    giveBobHisEye();
     ASSERT_TRUE(drinking());
     const glm::vec3 ahead = bob().transform().rotation() * glm::vec3(0, 0, 6);
     object("Player").transform().setPosition(bob().transform().position() + ahead);

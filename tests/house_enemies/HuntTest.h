@@ -3,12 +3,14 @@
 #include "HuntFixtures.h"
 #include "enemies/EnemyAIBob.h"
 #include "enemies/EnemyAIBuck.h"
+#include "enemies/EnemyEye.h"
 #include "enemies/EnemyHearObjectCheck.h"
 #include "game_flow/StartNewDay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/render/Camera.h"
 
 #include <cmath>
 #include <functional>
@@ -54,6 +56,21 @@ class HouseEnemyTest : public ::testing::Test {
             ai.seePlayer = true;
             engine.frame(kStep);
         }
+    }
+    // Gives Bob his real eye (with Buck out of the way), looking at the player's sight point.
+    EnemyEye& giveBobHisEye() {
+        object("Buck").setActive(false);
+        Object& eyeObject = object("BobEye");
+        auto* camera = eyeObject.add<Camera>();
+        camera->fieldOfView = 80;
+        camera->setEnabled(false);
+        auto* eye = eyeObject.add<EnemyEye>();
+        eye->gameController = object("GameController");
+        eye->myTransform = eyeObject;
+        eye->target = object("PlayerPos");
+        eye->bob = object("Bob");
+        eye->Bob = true;
+        return *eye;
     }
     int targetIndex(const HouseEnemyAI& ai) const {
         for (std::size_t i = 0; i < ai.nav.size(); ++i)

@@ -1,8 +1,13 @@
 #include "enemies/EnemyAIGrandpa.h"
 
 #include "enemies/HouseEnemyFields.h"
+#include "enemies/ObjectNoise.h"
 
 namespace creak {
+
+void EnemyAIGrandpa::destroyNPoints() {
+    destroyMarkers(scene(), MarkerKind::Grandpa);
+}
 
 namespace {
 
@@ -29,7 +34,8 @@ constexpr HouseEnemyFieldNames kGrandpaNames{"granpaIsFollow",
                                              ""};
 
 const auto reflectEnemyAIGrandpa =
-    houseEnemyFields::registerAll(Type<EnemyAIGrandpa>("EnemyAIGrandpa"), kGrandpaNames);
+    houseEnemyFields::registerAll(Type<EnemyAIGrandpa>("EnemyAIGrandpa"), kGrandpaNames)
+        .op("destroyNPoints", &EnemyAIGrandpa::destroyNPoints);
 
 } // namespace
 

@@ -8,6 +8,9 @@ namespace creak {
 class EnemyAIGrandpa : public HouseEnemyAI {
   public:
     EnemyAIGrandpa() : HouseEnemyAI(HouseEnemyKind::Grandpa) {}
+
+    // Destroys every marker Grandpa follows (the day end clears the night's noises).
+    void destroyNPoints();
 };
 
 } // namespace creak

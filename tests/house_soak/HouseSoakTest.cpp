@@ -78,10 +78,9 @@ TEST(HouseSoak, TheSameSeedPlaysTheSameDays) {
     EXPECT_EQ(a.markers, b.markers);
 }
 
-// The day end asks Grandpa to destroy his markers, but his behaviour has no such
-// operation yet: the Grandpa marker of the player's noise on the first day of this seed
-// is still there when the second day wakes the house.
-TEST(HouseSoak, DISABLED_GrandpasMarkersAreGoneAfterTheNight) {
+// The day end has Grandpa destroy his markers: the Grandpa marker of the player's noise
+// on the first day of this seed is gone when the second day wakes the house.
+TEST(HouseSoak, GrandpasMarkersAreGoneAfterTheNight) {
     SoakOptions o;
     o.seed = 1;
     o.days = 1;

@@ -372,13 +372,42 @@ void BulletWorld::writeBack() {
         r->version = r->collider->transform().version();
 }
 
+namespace {
+
+// What a contact test of `trigger` against the whole world would find of `movers`: the
+// same boxes met and the same filter, without working out its overlaps with everything else.
+void testAgainst(btCollisionWorld& world, btCollisionObject& trigger,
+                 const std::vector<BodyRecord*>& movers, Touching& touching) {
+    btVector3 lo, hi;
+    trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), lo, hi);
+    for (BodyRecord* m : movers) {
+        btBroadphaseProxy* proxy = m->object->getBroadphaseHandle();
+        if (m->object.get() == &trigger ||
+            !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax) ||
+            !touching.needsCollision(proxy))
+            continue;
+        world.contactPairTest(&trigger, m->object.get(), touching);
+    }
+}
+
+} // namespace
+
 void BulletWorld::updateTriggers() {
+    // A pair needs a body or the capsule on one side. A still trigger is tested against
+    // those few only: against the world it would also work out how deep it overlaps every
+    // wall and floor of the house, every step.
+    std::vector<BodyRecord*> movers;
+    for (auto& [id, r] : records_)
+        if (r->moving() && r->object->getBroadphaseHandle()) movers.push_back(r.get());
     std::map<PairKey, PairState> now;
     for (auto& [id, r] : records_) {
         if (!r->trigger) continue;
         Touching touching(r->object.get(), nullptr, layerMask_[r->layer], QueryTriggers::Collide,
                           groupOf(r->layer));
-        world_->contactTest(r->object.get(), touching);
+        if (r->moving())
+            world_->contactTest(r->object.get(), touching);
+        else
+            testAgainst(*world_, *r->object, movers, touching);
         for (const auto& [other, hit] : touching.hits) {
             if (!other || other == r.get() || !(r->moving() || other->moving())) continue;
             BodyRecord* first = r->id < other->id ? r.get() : other;

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene_io/SceneLoader.h"
+#include "support/SceneQueries.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 
 namespace creak {
 namespace {
+
+using test::findAny;
 
 struct LoadedScene {
     Engine engine;
@@ -32,13 +35,6 @@ struct LoadedScene {
         result = loadSceneFile(scene, "assets/scenes/" + name + ".scene", {"assets/templates"});
     }
 };
-
-// Inactive objects too: much of the house starts switched off.
-Object* findAny(const Scene& scene, std::string_view name) {
-    for (const auto& o : scene.objects())
-        if (o->name() == name) return o.get();
-    return nullptr;
-}
 
 bool hasErrors(const LogCapture& log) {
     for (const std::string& line : log.lines())

@@ -7,6 +7,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/SceneQueries.h"
 
 #include <glm/geometric.hpp>
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kCoffeeTable = 4;
 constexpr int kToilet = 3;
-
-int countNamed(Scene& s, std::string_view name) {
-    int n = 0;
-    for (const auto& o : s.objects())
-        if (o->name() == name) ++n;
-    return n;
-}
 
 class HouseResidentTest : public HouseEnemyTest {
   protected:

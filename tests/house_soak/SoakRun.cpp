@@ -15,6 +15,7 @@
 #include "platform/input/ScreenElement.h"
 #include "player/LexFirstPersonController.h"
 #include "player/playerCaught.h"
+#include "support/SceneQueries.h"
 
 #include <cstring>
 #include <glm/geometric.hpp>
@@ -44,12 +45,6 @@ constexpr long kDescribeEvery = 500; // frames between descriptions of the house
 
 const char* const kMenu = "Menu";
 const char* const kHouse = "Scene";
-
-Object* findAny(const Scene& scene, std::string_view name) {
-    for (const auto& o : scene.objects())
-        if (o->name() == name) return o.get();
-    return nullptr;
-}
 
 // The first raised take flag, in the order the caught scenes take them.
 const char* raisedTakeFlag(const playerCaught& c) {
@@ -305,7 +300,6 @@ class Soak {
 
     void beginCatch() {
         ++report_.catches;
-        report_.catchFrames.push_back(report_.frames);
         catchKind_ = takenBy_ ? takenBy_ : "frozen without a take flag";
         ++report_.takenBy[catchKind_];
         sawDayEnd_ = false;

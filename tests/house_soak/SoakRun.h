@@ -42,7 +42,6 @@ struct SoakReport {
     // Noise markers by tag still there when a new day woke the house.
     std::map<std::string, int> leftOverNight;
     std::map<std::string, int> takenBy; // catches by the first take flag seen
-    std::vector<long> catchFrames;      // the frame of every catch
     // Distinct lines logged, the first few of each kind.
     std::set<std::string> errorLines;
     std::set<std::string> warningLines;
